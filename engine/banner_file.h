@@ -1,0 +1,42 @@
+#pragma once
+
+#include "io_result.h"
+#include "line_sink.h"
+
+#include <QFile>
+#include <QStringEncoder>
+
+namespace orvendal {
+
+// "Vorlett（無題）.txt" in the given directory, joined with one separator.
+QString BannerFilePath(const QString &directory);
+// The same in the directory of the running program.
+QString DefaultBannerFilePath();
+
+// The banner file of one run: replaced on open, one CR LF line per band in the
+// system's multibyte encoding. Each line goes out in one write, so a program
+// ended mid-run leaves only complete lines.
+class BannerFile final : public LineSink {
+public:
+    BannerFile() = default;
+    ~BannerFile() override;
+
+    IoResult OpenBannerFile(const QString &path);
+    IoResult WriteBannerLine(const QString &line);
+    IoResult CloseBannerFile();
+
+    bool TakeLine(const QString &line) override { return WriteBannerLine(line).ok(); }
+
+    // The first failure since the file was opened, kept for CloseBannerFile.
+    const IoResult &status() const { return m_status; }
+
+private:
+    IoResult fail(const QString &reason);
+
+    QFile m_file;
+    QStringEncoder m_encoder{QStringConverter::System};
+    qint64 m_completeBytes = 0;
+    IoResult m_status;
+};
+
+}  // namespace orvendal

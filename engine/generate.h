@@ -1,0 +1,23 @@
+#pragma once
+
+namespace orvendal {
+
+struct BannerSettings;
+class GlyphTable;
+class LineSink;
+class ProgressSink;
+class RasterSurface;
+
+enum class GenerateOutcome {
+    Completed,
+    SinkFailed, // the line sink refused a line
+    Stopped,    // the progress sink asked to stop
+};
+
+// Draws the settings' text on the surface (its font already set), scans it in
+// cells of 2 x 4 pixels and hands one line per band to the sink.
+[[nodiscard]] GenerateOutcome Generate(const BannerSettings &settings, const GlyphTable &table,
+                                       RasterSurface &surface, LineSink &lines,
+                                       ProgressSink &progress);
+
+}  // namespace orvendal

@@ -1,0 +1,25 @@
+#include "glyph_table.h"
+
+namespace orvendal {
+
+void GlyphTable::FillAuto()
+{
+    // Column 0 has its ink near the top of the character cell, column 1 near
+    // the bottom; down each column the glyphs carry more ink.
+    static const char *const kAuto[9][kColumns] = {
+        {" ", " "}, {"`", "."}, {"^", ","}, {"\"", "_"}, {"1", "r"},
+        {"1", "x"}, {"Y", "n"}, {"T", "e"}, {"V", "a"},
+    };
+    for (int row = 0; row < 9; ++row)
+        for (int column = 0; column < kColumns; ++column)
+            m_entries[row][column] = QString::fromLatin1(kAuto[row][column]);
+}
+
+void GlyphTable::FillSpecified(const QString &replacement)
+{
+    m_entries[0] = {QStringLiteral(" "), QStringLiteral(" ")};
+    for (int row = 1; row < 9; ++row)
+        m_entries[row] = {replacement, replacement};
+}
+
+}  // namespace orvendal

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace orvendal {
+
+// The glyph of a cell by its dark samples: row = upper + lower, column 0 when
+// the upper half is darker, column 1 otherwise. Rows 9 to 16 exist but a cell
+// never has more than 8 samples, so they stay empty.
+class GlyphTable {
+public:
+    static constexpr int kRows = 17;
+    static constexpr int kColumns = 2;
+
+    void FillAuto();
+    void FillSpecified(const QString &replacement);
+
+    const QString &Lookup(int upper, int lower) const
+    {
+        return m_entries[upper + lower][upper > lower ? 0 : 1];
+    }
+
+private:
+    std::array<std::array<QString, kColumns>, kRows> m_entries;
+};
+
+}  // namespace orvendal

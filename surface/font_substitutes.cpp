@@ -1,0 +1,35 @@
+#include "font_substitutes.h"
+
+#include <QFont>
+#include <QStringList>
+
+#include <mutex>
+
+namespace orvendal {
+
+void RegisterFontSubstitutes()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Qt only consults these when the family itself is not installed, so
+        // on Windows the real MS fonts still win.
+        const QStringList gothic = {
+            QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("VL Gothic"),
+            QStringLiteral("TakaoGothic"), QStringLiteral("Noto Sans Mono CJK JP"),
+            QStringLiteral("Noto Sans CJK JP"),
+        };
+        const QStringList proportional = {
+            QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("VL PGothic"),
+            QStringLiteral("TakaoPGothic"), QStringLiteral("Noto Sans CJK JP"),
+        };
+        for (const QString &name : {kDesignGothic, QStringLiteral("MS Gothic")})
+            QFont::insertSubstitutions(name, gothic);
+        for (const QString &name : {kDesignProportionalGothic, QStringLiteral("MS PGothic")})
+            QFont::insertSubstitutions(name, proportional);
+        // The window's own font: a fixed-pitch bitmap face that Linux lacks.
+        QFont::insertSubstitutions(QStringLiteral("FixedSys"),
+                                   QStringList{gothic.first(), QStringLiteral("DejaVu Sans Mono")});
+    });
+}
+
+}  // namespace orvendal

@@ -1,0 +1,110 @@
+#include "image_surface.h"
+
+#include "font_substitutes.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include <cmath>
+
+namespace orvendal {
+
+namespace {
+constexpr float kTwipsPerInch = 1440;
+constexpr double kInchesPerMetre = 1 / 0.0254;
+
+int TwipsToPixels(float twips, float twipsPerPixel)
+{
+    // Round up, so the scan of a slanted single character stays inside the picture.
+    return std::max(1, int(std::ceil(twips / twipsPerPixel)));
+}
+}  // namespace
+
+std::pair<float, float> ScreenTwipsPerPixel()
+{
+    const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+        ? QGuiApplication::primaryScreen()
+        : nullptr;
+    if (!screen || screen->logicalDotsPerInchX() <= 0 || screen->logicalDotsPerInchY() <= 0)
+        return {15.0f, 15.0f};
+    return {kTwipsPerInch / float(screen->logicalDotsPerInchX()),
+            kTwipsPerInch / float(screen->logicalDotsPerInchY())};
+}
+
+ImageSurface::ImageSurface()
+{
+    RegisterFontSubstitutes();
+    std::tie(m_twipsPerPixelX, m_twipsPerPixelY) = ScreenTwipsPerPixel();
+    m_font.setFamily(kDesignGothic);
+    m_font.setStyleHint(QFont::AnyStyle, QFont::PreferAntialias);
+    SetFontSize(72);
+    resizeImage(1, 1);
+    Clear();
+}
+
+void ImageSurface::SetFontName(const QString &name)
+{
+    // Nothing chosen: keep drawing with the design's gothic.
+    m_font.setFamily(name.isEmpty() ? kDesignGothic : name);
+}
+
+QString ImageSurface::FontName() const
+{
+    return QFontInfo(m_font).family();
+}
+
+void ImageSurface::SetFontSize(double points)
+{
+    m_points = points;
+    // Points become pixels through the picture's resolution, set from the screen.
+    m_font.setPointSizeF(points);
+}
+
+void ImageSurface::SetSize(float widthTwips, float heightTwips)
+{
+    resizeImage(TwipsToPixels(widthTwips, m_twipsPerPixelX),
+                TwipsToPixels(heightTwips, m_twipsPerPixelY));
+}
+
+void ImageSurface::resizeImage(int width, int height)
+{
+    if (m_image.width() == width && m_image.height() == height)
+        return;
+    m_image = QImage(width, height, QImage::Format_RGB32);
+    m_image.setDotsPerMeterX(qRound(kTwipsPerInch / m_twipsPerPixelX * kInchesPerMetre));
+    m_image.setDotsPerMeterY(qRound(kTwipsPerInch / m_twipsPerPixelY * kInchesPerMetre));
+    m_image.fill(Qt::white);
+    m_bits = m_image.constBits();
+    m_bytesPerLine = m_image.bytesPerLine();
+    m_width = width;
+    m_height = height;
+}
+
+void ImageSurface::Clear()
+{
+    m_image.fill(Qt::white);
+    m_drawingY = 0;
+}
+
+void ImageSurface::DrawText(const QString &text)
+{
+    QPainter painter(&m_image);
+    painter.setFont(m_font);
+    painter.setPen(Qt::black);
+    const QRectF cell(0, m_drawingY, m_width, m_height);
+    QRectF drawn;
+    painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
+                     text, &drawn);
+    // The next text goes below, as on a printed page.
+    m_drawingY = drawn.bottom();
+}
+
+QStringList ImageSurface::InstalledFonts() const
+{
+    return QFontDatabase::families();
+}
+
+}  // namespace orvendal

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "raster_surface.h"
+
+#include <QFont>
+#include <QImage>
+
+namespace orvendal {
+
+// Qt's 0xAARRGGBB to the surface's 0x00BBGGRR.
+inline Colour ColourFromRgb(QRgb argb)
+{
+    return Colour((argb & 0x0000ff) << 16 | (argb & 0x00ff00) | (argb & 0xff0000) >> 16);
+}
+
+// The raster surface on a QImage drawn with QPainter: black text on white,
+// whatever the desktop's colour scheme, because the picture is never shown.
+class ImageSurface final : public RasterSurface {
+public:
+    ImageSurface();
+
+    void SetFontName(const QString &name) override;
+    QString FontName() const override;
+    void SetFontSize(double points) override;
+    double FontSize() const override { return m_points; }
+    void SetFontBold(bool bold) override { m_font.setBold(bold); }
+    bool FontBold() const override { return m_font.bold(); }
+    void SetFontItalic(bool italic) override { m_font.setItalic(italic); }
+    bool FontItalic() const override { return m_font.italic(); }
+
+    void SetSize(float widthTwips, float heightTwips) override;
+    int PixelWidth() const override { return m_image.width(); }
+    int PixelHeight() const override { return m_image.height(); }
+
+    void Clear() override;
+    void DrawText(const QString &text) override;
+
+    Colour GetPixel(int x, int y) const override
+    {
+        if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+            return kInvalidColour;
+        return ColourFromRgb(reinterpret_cast<const QRgb *>(m_bits + y * m_bytesPerLine)[x]);
+    }
+
+    float TwipsPerPixelX() const override { return m_twipsPerPixelX; }
+    float TwipsPerPixelY() const override { return m_twipsPerPixelY; }
+
+    QStringList InstalledFonts() const override;
+
+    const QImage &image() const { return m_image; }
+
+private:
+    void resizeImage(int width, int height);
+
+    QFont m_font;
+    double m_points = 72;
+    float m_twipsPerPixelX = 15;
+    float m_twipsPerPixelY = 15;
+    QImage m_image;
+    // Cached so a pixel read is a bounds check and one load.
+    const uchar *m_bits = nullptr;
+    qsizetype m_bytesPerLine = 0;
+    int m_width = 0;
+    int m_height = 0;
+    qreal m_drawingY = 0;
+};
+
+// Horizontal and vertical twips per pixel of the primary screen; 15 and 15
+// (96 dots per inch) when there is none.
+std::pair<float, float> ScreenTwipsPerPixel();
+
+}  // namespace orvendal

@@ -1,0 +1,72 @@
+#include "banner_layout.h"
+
+#include <QTest>
+
+using namespace orvendal;
+
+class TestBannerLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layout_data();
+    void layout();
+};
+
+void TestBannerLayout::layout_data()
+{
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("boldOrItalic");
+    QTest::addColumn<double>("scanWidth");
+    QTest::addColumn<int>("emPixels");
+    QTest::addColumn<int>("lastBand");
+    QTest::addColumn<int>("halfColumns");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("progressTotal");
+    QTest::addColumn<float>("surfaceWidth");
+    QTest::addColumn<float>("surfaceHeight");
+
+    const double em20 = 80.0 / 3.0; // 20 points at 15 twips per pixel
+    QTest::newRow("worked example: one character, 20 pt")
+        << 1 << true << 20.0 << false << em20 << 27 << 6 << 13 << 14 << 78 << 500.0f << 440.0f;
+    QTest::newRow("worked example in bold: x 1.23")
+        << 1 << true << 20.0 << true << em20 * 1.23 << 27 << 6 << 16 << 17 << 96 << 500.0f << 440.0f;
+    QTest::newRow("one character in vertical writing is the same")
+        << 1 << false << 20.0 << true << em20 * 1.23 << 27 << 6 << 16 << 17 << 96 << 500.0f << 440.0f;
+    QTest::newRow("three characters, bold: x 1.1 on the whole chunk")
+        << 3 << true << 20.0 << true << em20 * 3 * 1.1 << 27 << 6 << 44 << 45 << 264 << 1500.0f << 440.0f;
+    QTest::newRow("vertical: one character a chunk, total times the text")
+        << 3 << false << 20.0 << false << em20 << 27 << 6 << 13 << 14 << 234 << 1500.0f << 440.0f;
+    // 49.5 pt gives an em of 66 pixels, 52.5 pt one of 70: 15.5 and 16.5 both round to 16.
+    QTest::newRow("EmPixels 66: LastBand 15.5 to 16")
+        << 1 << true << 49.5 << false << 66.0 << 66 << 16 << 33 << 34 << 528 << 1237.5f << 1089.0f;
+    QTest::newRow("EmPixels 70: LastBand 16.5 to 16")
+        << 1 << true << 52.5 << false << 70.0 << 70 << 16 << 35 << 36 << 560 << 1312.5f << 1155.0f;
+    QTest::newRow("largest: 25 characters, 200 pt, bold, horizontal")
+        << 25 << true << 200.0 << true << 800.0 / 3.0 * 25 * 1.1 << 267 << 66 << 3667 << 3667
+        << 242022 << 125000.0f << 4400.0f;
+}
+
+void TestBannerLayout::layout()
+{
+    QFETCH(int, characters);
+    QFETCH(bool, horizontal);
+    QFETCH(double, points);
+    QFETCH(bool, boldOrItalic);
+
+    const BannerLayout layout = ComputeBannerLayout({characters, horizontal, points, boldOrItalic, 15, 15});
+
+    QCOMPARE(layout.ChunkLength, horizontal ? characters : 1);
+    QTEST(layout.ScanWidth, "scanWidth");
+    QTEST(int(layout.EmPixels), "emPixels");
+    QTEST(int(layout.LastBand), "lastBand");
+    QTEST(int(layout.HalfColumns), "halfColumns");
+    QTEST(layout.ColumnCount(), "columns");
+    QTEST(int(layout.ProgressTotal), "progressTotal");
+    QTEST(layout.SurfaceWidth, "surfaceWidth");
+    QTEST(layout.SurfaceHeight, "surfaceHeight");
+}
+
+QTEST_GUILESS_MAIN(TestBannerLayout)
+#include "tst_banner_layout.moc"

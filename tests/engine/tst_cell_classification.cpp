@@ -1,0 +1,123 @@
+#include "dark_pixel.h"
+#include "glyph_table.h"
+#include "round_half_even.h"
+
+#include <QTest>
+
+using namespace orvendal;
+
+class TestCellClassification : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundHalfEven_data();
+    void roundHalfEven();
+    void isDarkPixel_data();
+    void isDarkPixel();
+    void lookupAuto_data();
+    void lookupAuto();
+    void lookupSpecified();
+    void refillOverwritesTheOtherMode();
+};
+
+void TestCellClassification::roundHalfEven_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("2.5 to even 2") << 2.5 << 2;
+    QTest::newRow("3.5 to even 4") << 3.5 << 4;
+    QTest::newRow("-0.5 to 0") << -0.5 << 0;
+    QTest::newRow("-1.5 to -2") << -1.5 << -2;
+    QTest::newRow("5.75 up") << 5.75 << 6;
+    QTest::newRow("13.33 down") << 40.0 / 3.0 << 13;
+    QTest::newRow("just above a half") << 0.5000001 << 1;
+    QTest::newRow("-2.6 away") << -2.6 << -3;
+}
+
+void TestCellClassification::roundHalfEven()
+{
+    QFETCH(double, value);
+    QFETCH(int, expected);
+    QCOMPARE(RoundHalfEven(value), expected);
+}
+
+void TestCellClassification::isDarkPixel_data()
+{
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<int>("dark");
+    QTest::newRow("black") << 0x000000 << 1;
+    QTest::newRow("white") << 0xFFFFFF << 0;
+    QTest::newRow("grey 128 rounds to the threshold: light") << 0x808080 << 0;
+    QTest::newRow("grey 127: dark") << 0x7F7F7F << 1;
+    QTest::newRow("outside the picture: dark") << -1 << 1;
+    // Pure red averages 85; the blue byte weighs like the others.
+    QTest::newRow("red") << 0x0000FF << 1;
+    QTest::newRow("blue") << 0xFF0000 << 1;
+    QTest::newRow("yellow (red + green) averages 170") << 0x00FFFF << 0;
+    // Blue 127 with green and red 255: d is rounded up to 128, avg 212.
+    QTest::newRow("blue byte rounds up from green and red") << 0x7FFFFF << 0;
+    // a = 127, b = 127.496, d = 128: 382.496 / 3 = 127.5 rounds to even 128.
+    QTest::newRow("channels 127/127/127 plus bias stays dark") << 0x7F7F7F << 1;
+    QTest::newRow("mixed 0x7F807F just light") << 0x7F807F << 0;
+}
+
+void TestCellClassification::isDarkPixel()
+{
+    QFETCH(int, colour);
+    QFETCH(int, dark);
+    QCOMPARE(int(IsDarkPixel(colour)), dark);
+}
+
+void TestCellClassification::lookupAuto_data()
+{
+    QTest::addColumn<int>("upper");
+    QTest::addColumn<int>("lower");
+    QTest::addColumn<QString>("glyph");
+    QTest::newRow("empty cell") << 0 << 0 << " ";
+    QTest::newRow("one dot on top") << 1 << 0 << "`";
+    QTest::newRow("one dot below") << 0 << 1 << ".";
+    QTest::newRow("upper darker") << 2 << 0 << "^";
+    QTest::newRow("lower darker") << 0 << 2 << ",";
+    QTest::newRow("three, lower darker") << 1 << 2 << "_";
+    QTest::newRow("three, upper darker") << 3 << 0 << "\"";
+    QTest::newRow("equal halves use column 1") << 2 << 2 << "r";
+    QTest::newRow("rows 4 and 5 of column 0 are both 1") << 4 << 1 << "1";
+    QTest::newRow("five, lower darker") << 1 << 4 << "x";
+    QTest::newRow("seven, upper darker") << 4 << 3 << "T";
+    QTest::newRow("full cell") << 4 << 4 << "a";
+}
+
+void TestCellClassification::lookupAuto()
+{
+    QFETCH(int, upper);
+    QFETCH(int, lower);
+    QFETCH(QString, glyph);
+    GlyphTable table;
+    table.FillAuto();
+    QCOMPARE(table.Lookup(upper, lower), glyph);
+}
+
+void TestCellClassification::lookupSpecified()
+{
+    GlyphTable table;
+    table.FillSpecified(QStringLiteral("＠"));
+    QCOMPARE(table.Lookup(0, 0), QStringLiteral(" "));
+    for (int upper = 0; upper <= 4; ++upper)
+        for (int lower = 0; lower <= 4; ++lower)
+            if (upper + lower > 0)
+                QCOMPARE(table.Lookup(upper, lower), QStringLiteral("＠"));
+}
+
+void TestCellClassification::refillOverwritesTheOtherMode()
+{
+    // The table lives as long as the window; each run refills it.
+    GlyphTable table;
+    table.FillSpecified(QStringLiteral("@"));
+    table.FillAuto();
+    QCOMPARE(table.Lookup(4, 4), QStringLiteral("a"));
+    table.FillSpecified(QStringLiteral("#"));
+    QCOMPARE(table.Lookup(4, 4), QStringLiteral("#"));
+}
+
+QTEST_GUILESS_MAIN(TestCellClassification)
+#include "tst_cell_classification.moc"

@@ -1,0 +1,203 @@
+#include "banner_settings.h"
+#include "fake_surface.h"
+#include "generate.h"
+#include "glyph_table.h"
+#include "recording_sinks.h"
+
+#include <QTest>
+
+using namespace orvendal;
+using namespace orvendal::testing;
+
+namespace {
+
+// Two marks whose cells are easy to name: a full top half at column 0 of band 0
+// and, in band 1, column 1, a left stroke on top of a full bottom half.
+const QStringList kArtX = {
+    "##......",
+    "##......",
+    "........",
+    "........",
+    "..#.....",
+    "..#.....",
+    "..##....",
+    "..##....",
+};
+const QString kBlank14 = QString(14, u' ');
+const QStringList kBannerX = {
+    "1" + QString(13, u' '),
+    " n" + QString(12, u' '),
+    kBlank14, kBlank14, kBlank14, kBlank14, kBlank14,
+};
+
+// A character that darkens only its first cell, to tell blocks apart.
+const QStringList kArtDot = {"#......."};
+
+BannerSettings Settings(const QString &text, bool horizontal = true)
+{
+    BannerSettings settings;
+    settings.text = text;
+    settings.fontSize = 20;
+    settings.horizontal = horizontal;
+    return settings;
+}
+
+// The worked example's surface: 20 points at 15 twips per pixel.
+struct Run {
+    FakeSurface surface;
+    GlyphTable table;
+    RecordingLineSink lines;
+    RecordingProgressSink progress;
+
+    Run()
+    {
+        surface.SetFontSize(20);
+        surface.SetArt("X", kArtX);
+        surface.SetArt(".", kArtDot);
+        table.FillAuto();
+    }
+    GenerateOutcome generate(const BannerSettings &settings)
+    {
+        return Generate(settings, table, surface, lines, progress);
+    }
+};
+
+}  // namespace
+
+class TestGenerate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void workedExample();
+    void workedExampleBold();
+    void readsEightPixelsInOrder();
+    void verticalAgainstHorizontal();
+    void readOutsideThePictureIsDark();
+    void greysAroundTheThreshold();
+    void specifiedGlyph();
+    void stopsAtYieldWithCompleteLinesOnly();
+    void stopsWhenTheSinkRefuses();
+    void verticalDrawsWholeCharacters();
+};
+
+void TestGenerate::workedExample()
+{
+    Run run;
+    QCOMPARE(run.generate(Settings("X")), GenerateOutcome::Completed);
+
+    QCOMPARE(run.lines.lines, kBannerX);
+    QCOMPARE(run.surface.PixelWidth(), 34);  // 500 twips
+    QCOMPARE(run.surface.PixelHeight(), 30); // 440 twips
+    QCOMPARE(run.progress.total, 78);
+    QCOMPARE(run.progress.counts.size(), 98);
+    QCOMPARE(run.progress.counts.first(), 1);
+    QCOMPARE(run.progress.counts.last(), 98);
+    QCOMPARE(run.progress.yields, 98);
+}
+
+void TestGenerate::workedExampleBold()
+{
+    Run run;
+    run.surface.SetFontBold(true);
+    QCOMPARE(run.generate(Settings("X")), GenerateOutcome::Completed);
+
+    QCOMPARE(run.lines.lines.size(), 7);
+    for (const QString &line : run.lines.lines)
+        QCOMPARE(line.size(), 17);
+    QCOMPARE(run.progress.total, 96);
+    QCOMPARE(run.progress.counts.size(), 7 * 17);
+}
+
+void TestGenerate::readsEightPixelsInOrder()
+{
+    Run run;
+    run.surface.RecordReads(true);
+    QCOMPARE(run.generate(Settings("X")), GenerateOutcome::Completed);
+
+    const QList<QPoint> reads = run.surface.reads();
+    QCOMPARE(reads.size(), 98 * 8);
+    // Band 1, column 2: pixels x 4 and 5, rows 4 to 7, left before right, top to bottom.
+    const qsizetype cell = 14 + 2;
+    const QList<QPoint> expected = {{4, 4}, {5, 4}, {4, 5}, {5, 5}, {4, 6}, {5, 6}, {4, 7}, {5, 7}};
+    QCOMPARE(reads.mid(cell * 8, 8), expected);
+}
+
+void TestGenerate::verticalAgainstHorizontal()
+{
+    Run vertical;
+    QCOMPARE(vertical.generate(Settings("X.X", false)), GenerateOutcome::Completed);
+    QCOMPARE(vertical.surface.drawn(), (QStringList{"X", ".", "X"}));
+    QStringList expected = kBannerX;
+    expected += QStringList{"`" + QString(13, u' ')} + QStringList(6, kBlank14);
+    expected += kBannerX;
+    QCOMPARE(vertical.lines.lines, expected);
+    QCOMPARE(vertical.progress.total, 78 * 3);
+    // The picture is as wide as the whole text, though one character is drawn at a time.
+    QCOMPARE(vertical.surface.PixelWidth(), 100);
+
+    Run horizontal;
+    QCOMPARE(horizontal.generate(Settings("X.X")), GenerateOutcome::Completed);
+    QCOMPARE(horizontal.surface.drawn(), QStringList{"X.X"});
+    QCOMPARE(horizontal.lines.lines.size(), 7);
+    QCOMPARE(horizontal.lines.lines.first().size(), 41); // floor(80 / 2) + 1
+    // Each mark is 8 pixels wide: the dot lands in column 4, the second X in column 8.
+    QCOMPARE(horizontal.lines.lines.first().left(10), QStringLiteral("1   `   1 "));
+    QCOMPARE(horizontal.progress.total, 6 * 40);
+}
+
+void TestGenerate::readOutsideThePictureIsDark()
+{
+    Run run;
+    run.surface.ForceWidth(27); // columns 0..13 read x up to 27
+    QCOMPARE(run.generate(Settings("X")), GenerateOutcome::Completed);
+    // Column 13 reads x 26 (white) and x 27 (outside): one dark pixel per row.
+    QCOMPARE(run.lines.lines[2].right(1), QStringLiteral("r"));
+    QCOMPARE(run.lines.lines[2].chopped(1), QString(13, u' '));
+}
+
+void TestGenerate::greysAroundTheThreshold()
+{
+    Run run;
+    run.surface.SetArt("G", {"++--", "++--", "++--", "++--"});
+    QCOMPARE(run.generate(Settings("G")), GenerateOutcome::Completed);
+    // Grey 127 is dark, grey 128 is not.
+    QCOMPARE(run.lines.lines.first().left(3), QStringLiteral("a  "));
+}
+
+void TestGenerate::specifiedGlyph()
+{
+    Run run;
+    run.table.FillSpecified(QStringLiteral("＠"));
+    QCOMPARE(run.generate(Settings("X")), GenerateOutcome::Completed);
+    QCOMPARE(run.lines.lines[0], "＠" + QString(13, u' '));
+    QCOMPARE(run.lines.lines[1], " ＠" + QString(12, u' '));
+}
+
+void TestGenerate::stopsAtYieldWithCompleteLinesOnly()
+{
+    Run run;
+    run.progress.stopAfterYields = 20; // inside the second line
+    QCOMPARE(run.generate(Settings("X")), GenerateOutcome::Stopped);
+    QCOMPARE(run.lines.lines, kBannerX.mid(0, 1));
+    QCOMPARE(run.progress.counts.size(), 20);
+}
+
+void TestGenerate::stopsWhenTheSinkRefuses()
+{
+    Run run;
+    run.lines.refuseFrom = 2;
+    QCOMPARE(run.generate(Settings("X")), GenerateOutcome::SinkFailed);
+    QCOMPARE(run.lines.lines, kBannerX.mid(0, 2));
+    QCOMPARE(run.progress.counts.size(), 3 * 14); // no cell scanned after the refusal
+}
+
+void TestGenerate::verticalDrawsWholeCharacters()
+{
+    Run run;
+    QCOMPARE(run.generate(Settings("e\u0301👩🏽‍💻𠮷", false)), GenerateOutcome::Completed);
+    QCOMPARE(run.surface.drawn(), (QStringList{"e\u0301", "👩🏽‍💻", "𠮷"}));
+    QCOMPARE(run.lines.lines.size(), 3 * 7);
+}
+
+QTEST_GUILESS_MAIN(TestGenerate)
+#include "tst_generate.moc"

@@ -1,0 +1,57 @@
+#include "fake_surface.h"
+
+#include "text_characters.h"
+
+#include <cmath>
+
+namespace orvendal::testing {
+
+void FakeSurface::SetSize(float widthTwips, float heightTwips)
+{
+    m_width = m_forcedWidth >= 0 ? m_forcedWidth : int(std::ceil(widthTwips / m_twipsPerPixel));
+    m_height = int(std::ceil(heightTwips / m_twipsPerPixel));
+    m_pixels.assign(std::size_t(m_width) * std::size_t(m_height), 0x00FFFFFF);
+}
+
+void FakeSurface::Clear()
+{
+    std::fill(m_pixels.begin(), m_pixels.end(), 0x00FFFFFF);
+}
+
+void FakeSurface::DrawText(const QString &text)
+{
+    m_drawn.append(text);
+    int left = 0;
+    for (const QString &character : SplitCharacters(text)) {
+        const QStringList rows = m_art.value(character);
+        int width = 0;
+        for (int y = 0; y < rows.size(); ++y) {
+            width = std::max(width, int(rows[y].size()));
+            for (int x = 0; x < rows[y].size(); ++x) {
+                const int px = left + x;
+                if (px >= m_width || y >= m_height)
+                    continue;
+                const QChar c = rows[y][x];
+                Colour &pixel = m_pixels[std::size_t(y) * m_width + px];
+                if (c == u'#')
+                    pixel = 0;
+                else if (c == u'+')
+                    pixel = 0x007F7F7F;
+                else if (c == u'-')
+                    pixel = 0x00808080;
+            }
+        }
+        left += width;
+    }
+}
+
+Colour FakeSurface::GetPixel(int x, int y) const
+{
+    if (m_recordReads)
+        m_reads.append(QPoint(x, y));
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return kInvalidColour;
+    return m_pixels[std::size_t(y) * m_width + x];
+}
+
+}  // namespace orvendal::testing

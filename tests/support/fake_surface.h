@@ -1,0 +1,64 @@
+#pragma once
+
+#include "raster_surface.h"
+
+#include <QHash>
+#include <QList>
+#include <QPoint>
+
+#include <vector>
+
+namespace orvendal::testing {
+
+// An in-memory bitmap standing in for real font rendering. Each character is
+// drawn as the ASCII art registered for it ('#' black, '+' grey 127, '-' grey
+// 128, anything else white), characters side by side from the left edge.
+class FakeSurface final : public RasterSurface {
+public:
+    explicit FakeSurface(float twipsPerPixel = 15) : m_twipsPerPixel(twipsPerPixel) {}
+
+    void SetArt(const QString &character, const QStringList &rows) { m_art.insert(character, rows); }
+    void RecordReads(bool on) { m_recordReads = on; }
+    // A picture narrower than the layout asks for, so the scan runs past its edge.
+    void ForceWidth(int pixels) { m_forcedWidth = pixels; }
+    const QList<QPoint> &reads() const { return m_reads; }
+    const QStringList &drawn() const { return m_drawn; }
+
+    void SetFontName(const QString &name) override { m_fontName = name; }
+    QString FontName() const override { return m_fontName; }
+    void SetFontSize(double points) override { m_points = points; }
+    double FontSize() const override { return m_points; }
+    void SetFontBold(bool bold) override { m_bold = bold; }
+    bool FontBold() const override { return m_bold; }
+    void SetFontItalic(bool italic) override { m_italic = italic; }
+    bool FontItalic() const override { return m_italic; }
+
+    void SetSize(float widthTwips, float heightTwips) override;
+    int PixelWidth() const override { return m_width; }
+    int PixelHeight() const override { return m_height; }
+
+    void Clear() override;
+    void DrawText(const QString &text) override;
+    Colour GetPixel(int x, int y) const override;
+
+    float TwipsPerPixelX() const override { return m_twipsPerPixel; }
+    float TwipsPerPixelY() const override { return m_twipsPerPixel; }
+    QStringList InstalledFonts() const override { return {m_fontName}; }
+
+private:
+    float m_twipsPerPixel;
+    QString m_fontName = QStringLiteral("Fake");
+    double m_points = 72;
+    bool m_bold = false;
+    bool m_italic = false;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<Colour> m_pixels;
+    QHash<QString, QStringList> m_art;
+    QStringList m_drawn;
+    int m_forcedWidth = -1;
+    bool m_recordReads = false;
+    mutable QList<QPoint> m_reads;
+};
+
+}  // namespace orvendal::testing

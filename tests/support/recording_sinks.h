@@ -1,0 +1,43 @@
+#pragma once
+
+#include "line_sink.h"
+#include "progress_sink.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace orvendal::testing {
+
+struct RecordingLineSink final : LineSink {
+    QStringList lines;
+    int refuseFrom = -1; // index of the first line to refuse, -1 for none
+
+    bool TakeLine(const QString &line) override
+    {
+        if (refuseFrom >= 0 && lines.size() >= refuseFrom)
+            return false;
+        lines.append(line);
+        return true;
+    }
+};
+
+struct RecordingProgressSink final : ProgressSink {
+    QList<std::int32_t> counts;
+    std::int32_t total = -1;
+    int yields = 0;
+    int stopAfterYields = -1; // -1: never ask to stop
+
+    void OnCell(std::int32_t cellCount, std::int32_t progressTotal) override
+    {
+        counts.append(cellCount);
+        total = progressTotal;
+    }
+    bool Yield() override
+    {
+        ++yields;
+        return stopAfterYields < 0 || yields < stopAfterYields;
+    }
+};
+
+}  // namespace orvendal::testing

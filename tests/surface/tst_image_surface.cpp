@@ -1,0 +1,200 @@
+#include "banner_settings.h"
+#include "generate.h"
+#include "glyph_table.h"
+#include "image_surface.h"
+#include "recording_sinks.h"
+
+#include <QTest>
+
+using namespace orvendal;
+using namespace orvendal::testing;
+
+namespace {
+
+bool AllWhite(const ImageSurface &surface)
+{
+    for (int y = 0; y < surface.PixelHeight(); ++y)
+        for (int x = 0; x < surface.PixelWidth(); ++x)
+            if (surface.GetPixel(x, y) != 0x00FFFFFF)
+                return false;
+    return true;
+}
+
+// The banner of one character through the real surface, glyph set replaced by "#".
+QStringList Banner(ImageSurface &surface, const QString &text, const QString &font, double points)
+{
+    surface.SetFontSize(points);
+    surface.SetFontName(font);
+    GlyphTable table;
+    table.FillSpecified(QStringLiteral("#"));
+    BannerSettings settings;
+    settings.text = text;
+    RecordingLineSink lines;
+    RecordingProgressSink progress;
+    if (Generate(settings, table, surface, lines, progress) != GenerateOutcome::Completed)
+        return {};
+    return lines.lines;
+}
+
+// Columns of the banner that hold ink in the given lines.
+QList<int> InkColumns(const QStringList &lines)
+{
+    QList<int> columns;
+    for (const QString &line : lines)
+        for (int i = 0; i < line.size(); ++i)
+            if (line[i] == u'#' && !columns.contains(i))
+                columns.append(i);
+    std::sort(columns.begin(), columns.end());
+    return columns;
+}
+
+}  // namespace
+
+class TestImageSurface : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithTheDesignGothicMatchedToAnInstalledFamily();
+    void fontRoundTrip();
+    void designNamesMatchInstalledFamilies_data();
+    void designNamesMatchInstalledFamilies();
+    void sizeInTwipsRoundsUp_data();
+    void sizeInTwipsRoundsUp();
+    void readOutsideThePictureIsInvalid();
+    void clearErasesThePreviousDrawing();
+    void colourIsBlueGreenRed();
+    void squareCharacterInkFormsABox();
+    void letterIInkIsANarrowStroke();
+};
+
+void TestImageSurface::startsWithTheDesignGothicMatchedToAnInstalledFamily()
+{
+    ImageSurface surface;
+    QCOMPARE(surface.FontName(), QStringLiteral("IPAGothic"));
+    QCOMPARE(surface.FontSize(), 72.0);
+    QVERIFY(surface.InstalledFonts().contains(surface.FontName()));
+    QCOMPARE(surface.TwipsPerPixelX(), 15.0f); // the offscreen screen has 96 dots per inch
+    QCOMPARE(surface.TwipsPerPixelY(), 15.0f);
+}
+
+void TestImageSurface::fontRoundTrip()
+{
+    ImageSurface surface;
+    surface.SetFontName(QStringLiteral("DejaVu Sans"));
+    surface.SetFontSize(50.5);
+    surface.SetFontBold(true);
+    surface.SetFontItalic(true);
+    QCOMPARE(surface.FontName(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(surface.FontSize(), 50.5);
+    QVERIFY(surface.FontBold());
+    QVERIFY(surface.FontItalic());
+}
+
+void TestImageSurface::designNamesMatchInstalledFamilies_data()
+{
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QString>("used");
+    QTest::newRow("full-width gothic") << "ＭＳ ゴシック" << "IPAGothic";
+    QTest::newRow("latin gothic") << "MS Gothic" << "IPAGothic";
+    QTest::newRow("full-width proportional") << "ＭＳ Ｐゴシック" << "IPAPGothic";
+    QTest::newRow("latin proportional") << "MS PGothic" << "IPAPGothic";
+    QTest::newRow("nothing chosen") << "" << "IPAGothic";
+}
+
+void TestImageSurface::designNamesMatchInstalledFamilies()
+{
+    QFETCH(QString, requested);
+    ImageSurface surface;
+    surface.SetFontName(requested);
+    QTEST(surface.FontName(), "used");
+}
+
+void TestImageSurface::sizeInTwipsRoundsUp_data()
+{
+    QTest::addColumn<float>("widthTwips");
+    QTest::addColumn<float>("heightTwips");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("20 pt, one character") << 500.0f << 440.0f << 34 << 30;
+    QTest::newRow("exact pixels stay exact") << 1500.0f << 450.0f << 100 << 30;
+    QTest::newRow("200 pt, 25 characters") << 125000.0f << 4400.0f << 8334 << 294;
+}
+
+void TestImageSurface::sizeInTwipsRoundsUp()
+{
+    QFETCH(float, widthTwips);
+    QFETCH(float, heightTwips);
+    ImageSurface surface;
+    surface.SetSize(widthTwips, heightTwips);
+    QTEST(surface.PixelWidth(), "width");
+    QTEST(surface.PixelHeight(), "height");
+}
+
+void TestImageSurface::readOutsideThePictureIsInvalid()
+{
+    ImageSurface surface;
+    surface.SetSize(500, 440);
+    QCOMPARE(surface.GetPixel(33, 29), 0x00FFFFFF);
+    QCOMPARE(surface.GetPixel(34, 0), kInvalidColour);
+    QCOMPARE(surface.GetPixel(0, 30), kInvalidColour);
+    QCOMPARE(surface.GetPixel(-1, 0), kInvalidColour);
+}
+
+void TestImageSurface::clearErasesThePreviousDrawing()
+{
+    ImageSurface surface;
+    surface.SetFontSize(40);
+    surface.SetSize(2000, 1000);
+    surface.Clear();
+    surface.DrawText(QStringLiteral("■■"));
+    QVERIFY(!AllWhite(surface));
+    surface.Clear();
+    QVERIFY(AllWhite(surface));
+}
+
+void TestImageSurface::colourIsBlueGreenRed()
+{
+    QCOMPARE(ColourFromRgb(qRgb(0x11, 0x22, 0x33)), 0x00332211);
+    QCOMPARE(ColourFromRgb(qRgb(255, 255, 255)), 0x00FFFFFF);
+}
+
+void TestImageSurface::squareCharacterInkFormsABox()
+{
+    ImageSurface surface;
+    const QStringList lines = Banner(surface, QStringLiteral("口"), QStringLiteral("IPAGothic"), 50);
+    // 50 pt: an em of 66.7 pixels, 17 bands of 34 cells.
+    QCOMPARE(lines.size(), 17);
+    QCOMPARE(lines.first().size(), 34);
+
+    QList<int> inkRows;
+    for (int row = 0; row < lines.size(); ++row)
+        if (lines[row].contains(u'#'))
+            inkRows.append(row);
+    QVERIFY2(inkRows.size() >= 10, qPrintable(lines.join(u'\n')));
+    // The top and bottom strokes run across; the rows between show the two sides only.
+    const QString top = lines[inkRows.first() + 1];
+    const QString middle = lines[(inkRows.first() + inkRows.last()) / 2];
+    QVERIFY2(top.count(u'#') >= 20, qPrintable(lines.join(u'\n')));
+    const QList<int> sides = InkColumns({middle});
+    QVERIFY2(sides.size() >= 2 && sides.size() <= 8, qPrintable(lines.join(u'\n')));
+    QVERIFY2(sides.last() - sides.first() >= 20, qPrintable(lines.join(u'\n')));
+    QVERIFY2(!middle.mid(sides.first() + 4, 12).contains(u'#'), qPrintable(lines.join(u'\n')));
+}
+
+void TestImageSurface::letterIInkIsANarrowStroke()
+{
+    ImageSurface surface;
+    const QStringList lines = Banner(surface, QStringLiteral("I"), QStringLiteral("DejaVu Sans"), 50);
+    const QList<int> columns = InkColumns(lines);
+    QVERIFY2(!columns.isEmpty(), qPrintable(lines.join(u'\n')));
+    // DejaVu's I is a plain stem about a seventh of an em wide, near the left.
+    QVERIFY2(columns.size() <= 6, qPrintable(lines.join(u'\n')));
+    QVERIFY2(columns.first() <= 6, qPrintable(lines.join(u'\n')));
+    qsizetype inkRows = 0;
+    for (const QString &line : lines)
+        inkRows += line.contains(u'#');
+    QVERIFY2(inkRows >= 10, qPrintable(lines.join(u'\n')));
+}
+
+QTEST_MAIN(TestImageSurface)
+#include "tst_image_surface.moc"
