@@ -1,0 +1,101 @@
+#include "progress_bar.h"
+
+#include "design_units.h"
+#include "font_substitutes.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QWidget>
+
+namespace orvendal {
+
+namespace {
+const QColor kWhite(255, 255, 255);
+const QColor kBlue(0, 0, 255);
+const QColor kBlack(0, 0, 0);
+constexpr double kLabelTopTwips = 50;
+constexpr double kLabelPoints = 9;
+constexpr double kInchesPerMetre = 1 / 0.0254;
+}  // namespace
+
+ProgressBar::ProgressBar(QWidget *picture, std::function<bool()> stopRequested,
+                         std::chrono::milliseconds yieldInterval)
+    : m_picture(picture), m_stopRequested(std::move(stopRequested)), m_yieldInterval(yieldInterval)
+{
+    m_picture->installEventFilter(this);
+}
+
+ProgressBar::~ProgressBar()
+{
+    m_picture->removeEventFilter(this);
+    m_picture->update();
+}
+
+void ProgressBar::OnCell(std::int32_t cellCount, std::int32_t progressTotal)
+{
+    if (progressTotal <= 0)
+        return;
+    const std::int32_t percent = cellCount * 100 / progressTotal;
+    if (percent == m_lastPercent || percent > 100)
+        return;
+    redraw(cellCount, progressTotal);
+}
+
+bool ProgressBar::Yield()
+{
+    if (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= m_yieldInterval.count()) {
+        QCoreApplication::processEvents();
+        m_sinceEvents.start();
+    }
+    return !(m_stopRequested && m_stopRequested());
+}
+
+void ProgressBar::redraw(std::int32_t cellCount, std::int32_t progressTotal)
+{
+    const TwipsScale scale = TwipsScale::FromScreen();
+    const qreal ratio = m_picture->devicePixelRatioF();
+    const QSize pixels = m_picture->size() * ratio;
+    if (m_image.size() != pixels) {
+        m_image = QImage(pixels, QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(ratio);
+        // Points of the label become pixels at the screen's resolution.
+        m_image.setDotsPerMeterX(qRound(1440 / scale.perPixelX * kInchesPerMetre));
+        m_image.setDotsPerMeterY(qRound(1440 / scale.perPixelY * kInchesPerMetre));
+    }
+    // W and H in twips, read from the box now; the painter works in its pixels.
+    const double w = m_picture->width() * double(scale.perPixelX);
+    const double h = m_picture->height() * double(scale.perPixelY);
+    const auto x = [&](double twips) { return twips / scale.perPixelX; };
+    const auto y = [&](double twips) { return twips / scale.perPixelY; };
+    const double share = double(cellCount) / double(progressTotal);
+
+    QPainter painter(&m_image);
+    painter.fillRect(QRectF(0, 0, x(w), y(h)), kWhite);
+    painter.fillRect(QRectF(0, 0, x(w * share), y(h)), kBlue);
+    painter.setPen(share * 100 > 55 ? kWhite : kBlack);
+
+    m_lastPercent = std::int16_t(std::min<std::int32_t>(cellCount * 100 / progressTotal, 100));
+    QFont font(kDesignGothic);
+    font.setPointSizeF(kLabelPoints);
+    painter.setFont(font);
+    const QPointF topLeft(x(w / 2.1), y(kLabelTopTwips));
+    painter.drawText(QRectF(topLeft, QSizeF(x(w), y(h))), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                     QString::number(m_lastPercent) + QLatin1Char('%'));
+    painter.end();
+
+    ++m_redrawCount;
+    m_picture->update();
+}
+
+bool ProgressBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_picture && event->type() == QEvent::Paint && !m_image.isNull()) {
+        QPainter painter(m_picture);
+        painter.drawImage(QPointF(0, 0), m_image);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace orvendal

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "progress_sink.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+
+class QWidget;
+
+namespace orvendal {
+
+// The progress sink of one run, drawn on a picture box: a blue bar over a
+// white field with a percentage label, redrawn once per whole percent. Until
+// the first percent the box shows whatever it shows (Form1's is plain white).
+class ProgressBar final : public QObject, public ProgressSink {
+public:
+    // Events are processed at most this often; every cell would cost more
+    // than the scan itself and nobody sees the difference.
+    static constexpr std::chrono::milliseconds kDefaultYieldInterval{5};
+
+    explicit ProgressBar(QWidget *picture, std::function<bool()> stopRequested = {},
+                         std::chrono::milliseconds yieldInterval = kDefaultYieldInterval);
+    ~ProgressBar() override;
+
+    void OnCell(std::int32_t cellCount, std::int32_t progressTotal) override;
+    bool Yield() override;
+
+    int redrawCount() const { return m_redrawCount; }
+    std::int16_t lastPercent() const { return m_lastPercent; }
+    // The picture as last drawn, in the box's device pixels.
+    const QImage &image() const { return m_image; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void redraw(std::int32_t cellCount, std::int32_t progressTotal);
+
+    QWidget *m_picture;
+    std::function<bool()> m_stopRequested;
+    std::chrono::milliseconds m_yieldInterval;
+    QElapsedTimer m_sinceEvents; // invalid until the first Yield, which always processes
+    std::int16_t m_lastPercent = 0;
+    int m_redrawCount = 0;
+    QImage m_image;
+};
+
+}  // namespace orvendal

@@ -1,0 +1,138 @@
+// Form1::Command1_Click, the one place where the window and the engine meet.
+#include "form1.h"
+
+#include "banner_file.h"
+#include "banner_settings.h"
+#include "generate.h"
+#include "progress_bar.h"
+#include "text_characters.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace orvendal {
+
+namespace {
+
+constexpr int kTextLimit = 25;
+const QString kTitle = QStringLiteral("Orvendal");
+
+QString FailureText(const QString &what, const IoResult &result)
+{
+    return what + QLatin1Char('\n') + result.path + QStringLiteral("\n（") + result.reason
+        + QStringLiteral("）");
+}
+
+}  // namespace
+
+void Form1::Command1_Click()
+{
+    if (m_closing || refuseInput())
+        return;
+
+    const BannerSettings settings = gatherSettings();
+    if (settings.glyphMode == GlyphMode::Auto)
+        m_glyphTable.FillAuto();
+    else
+        m_glyphTable.FillSpecified(settings.replacement);
+
+    m_picture1.SetFontSize(settings.fontSize);
+    m_picture1.SetFontName(settings.fontName);
+    m_picture1.SetFontItalic(settings.italic);
+    m_picture1.SetFontBold(settings.bold);
+
+    lockControls();
+    BannerFile file;
+    IoResult written = file.OpenBannerFile(m_services.bannerFilePath);
+    if (written.ok()) {
+        ProgressBar bar(m_picPgs, [this] { return m_closing; });
+        const GenerateOutcome outcome = Generate(settings, m_glyphTable, m_picture1, file, bar);
+        // The window is going away: leave the lines written so far and do nothing more.
+        if (outcome == GenerateOutcome::Stopped || m_closing)
+            return;
+        written = file.CloseBannerFile();
+    }
+    unlockControls();
+    focusText1();
+
+    if (!written.ok()) {
+        tell(QMessageBox::Warning, FailureText(QStringLiteral("ファイルを書き込めませんでした！"), written));
+        return;
+    }
+    const IoResult shown = m_services.launchEditor(written.path);
+    if (!shown.ok())
+        tell(QMessageBox::Warning, FailureText(QStringLiteral("エディタを起動できませんでした！"), shown));
+}
+
+bool Form1::refuseInput()
+{
+    const QString text = m_text1->text();
+    if (CharacterCount(text) > kTextLimit) {
+        tell(QMessageBox::Information, QStringLiteral("文字列が長すぎます！"));
+        m_text1->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (text.isEmpty()) {
+        tell(QMessageBox::Information, QStringLiteral("文字列を入力してください！"));
+        m_text1->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (m_optChar->checkedId() == 1 && m_txtChar->text().isEmpty()) {
+        tell(QMessageBox::Information, QStringLiteral("置き換えキャラクタを指定してください．！"));
+        m_txtChar->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+BannerSettings Form1::gatherSettings() const
+{
+    BannerSettings settings;
+    settings.text = m_text1->text();
+    settings.glyphMode = m_optChar->checkedId() == 0 ? GlyphMode::Auto : GlyphMode::Specified;
+    settings.replacement = SplitCharacters(m_txtChar->text()).value(0, QStringLiteral(" "));
+    settings.fontSize = m_combo1->currentText().toDouble();
+    settings.fontName = m_combo2->currentText();
+    settings.italic = m_chkItalic->isChecked();
+    settings.bold = m_chkBold->isChecked();
+    settings.horizontal = m_chkHorizontal->isChecked();
+    return settings;
+}
+
+void Form1::lockControls()
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             m_text1, m_txtChar, m_combo1, m_combo2, m_command1, m_command2,
+             m_optChar->button(0), m_optChar->button(1), m_chkHorizontal, m_chkItalic, m_chkBold,
+             m_frame1, m_frame2})
+        control->setEnabled(false);
+    m_picPgs->show();
+}
+
+void Form1::unlockControls()
+{
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             m_command1, m_combo1, m_combo2, m_command2, m_text1, m_txtChar,
+             m_optChar->button(0), m_optChar->button(1), m_chkHorizontal, m_chkItalic, m_chkBold,
+             m_frame1, m_frame2})
+        control->setEnabled(true);
+    m_picPgs->hide();
+}
+
+void Form1::focusText1()
+{
+    m_text1->setFocus(Qt::OtherFocusReason);
+    m_text1->setSelection(0, int(m_text1->text().size()));
+}
+
+void Form1::tell(QMessageBox::Icon icon, const QString &text)
+{
+    m_services.showMessage(this, Message{icon, kTitle, text});
+}
+
+}  // namespace orvendal

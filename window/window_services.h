@@ -1,0 +1,35 @@
+#pragma once
+
+#include "io_result.h"
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace orvendal {
+
+// What the window tells the user: one box with one OK button.
+struct Message {
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QString title;
+    QString text;
+};
+
+using ShowMessage = std::function<void(QWidget *parent, const Message &message)>;
+using LaunchEditor = std::function<IoResult(const QString &path)>;
+
+// What the window reaches outside itself for. An empty member takes the
+// default: a modal QMessageBox, the desktop's editor, the file beside the program.
+struct Form1Services {
+    ShowMessage showMessage;
+    LaunchEditor launchEditor;
+    QString bannerFilePath;
+};
+
+void ShowMessageBox(QWidget *parent, const Message &message);
+Form1Services WithDefaults(Form1Services services);
+
+}  // namespace orvendal
