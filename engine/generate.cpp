@@ -9,20 +9,46 @@
 #include "raster_surface.h"
 #include "text_characters.h"
 
+#include <array>
+
 namespace orvendal {
 
 namespace {
 
 // Dark samples among the four pixels of one half cell, rows y to y + 1.
-// Read left to right, top to bottom, one statement each so the order is fixed.
-int DarkInHalf(const RasterSurface &surface, int x, int y)
+int DarkCount(const Colour *pixels)
 {
-    int dark = IsDarkPixel(surface.GetPixel(x, y));
-    dark += IsDarkPixel(surface.GetPixel(x + 1, y));
-    dark += IsDarkPixel(surface.GetPixel(x, y + 1));
-    dark += IsDarkPixel(surface.GetPixel(x + 1, y + 1));
-    return dark;
+    return CountsAsDark(pixels[0]) + CountsAsDark(pixels[1]) + CountsAsDark(pixels[2])
+        + CountsAsDark(pixels[3]);
 }
+
+// The table's glyph for every pair of dark counts, looked up once per run: the
+// table does not change while a banner is made. When every glyph is a single
+// UTF-16 unit, as in the built-in set, lines are written unit by unit.
+class CellGlyphs {
+public:
+    explicit CellGlyphs(const GlyphTable &table)
+    {
+        for (int upper = 0; upper <= 4; ++upper) {
+            for (int lower = 0; lower <= 4; ++lower) {
+                const QString &glyph = table.Lookup(upper, lower);
+                m_glyphs[index(upper, lower)] = glyph;
+                m_units[index(upper, lower)] = glyph.size() == 1 ? glyph.front() : QChar();
+                m_singleUnits = m_singleUnits && glyph.size() == 1;
+            }
+        }
+    }
+
+    static int index(int upper, int lower) { return upper * 5 + lower; }
+    bool singleUnits() const { return m_singleUnits; }
+    QChar unit(int index) const { return m_units[index]; }
+    const QString &glyph(int index) const { return m_glyphs[index]; }
+
+private:
+    std::array<QString, 25> m_glyphs;
+    std::array<QChar, 25> m_units;
+    bool m_singleUnits = true;
+};
 
 QStringList Chunks(const QStringList &characters, int chunkLength)
 {
@@ -43,22 +69,28 @@ GenerateOutcome Generate(const BannerSettings &settings, const GlyphTable &table
     surface.SetSize(layout.SurfaceWidth, layout.SurfaceHeight);
 
     const int columns = layout.ColumnCount();
+    const CellGlyphs glyphs(table);
     std::int32_t cellCount = 0;
     QString line;
     for (const QString &chunk : Chunks(characters, layout.ChunkLength)) {
         surface.Clear();
         surface.DrawText(chunk);
         for (int band = 0; band <= layout.LastBand; ++band) {
-            line.clear();
+            line.resize(glyphs.singleUnits() ? columns : 0); // keeps the buffer unless a sink holds it
+            QChar *units = line.data();
             const int top = 4 * band;
             for (int column = 0; column < columns; ++column) {
                 progress.OnCell(++cellCount, layout.ProgressTotal);
-                const int left = 2 * column;
-                const int upper = DarkInHalf(surface, left, top);
-                const int lower = DarkInHalf(surface, left, top + 2);
-                line.append(table.Lookup(upper, lower));
-                if (!progress.Yield())
+                Colour pixels[8];
+                surface.ReadCell(2 * column, top, pixels);
+                const int glyph = CellGlyphs::index(DarkCount(pixels), DarkCount(pixels + 4));
+                if (glyphs.singleUnits())
+                    units[column] = glyphs.unit(glyph);
+                else
+                    line.append(glyphs.glyph(glyph));
+                if (!progress.Yield()) {
                     return GenerateOutcome::Stopped;
+                }
             }
             if (!lines.TakeLine(line))
                 return GenerateOutcome::SinkFailed;

@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include <cmath>
+#include <cstring>
 
 namespace orvendal {
 
@@ -77,6 +78,7 @@ void ImageSurface::resizeImage(int width, int height)
     m_image.setDotsPerMeterX(qRound(kTwipsPerInch / m_twipsPerPixelX * kInchesPerMetre));
     m_image.setDotsPerMeterY(qRound(kTwipsPerInch / m_twipsPerPixelY * kInchesPerMetre));
     m_image.fill(Qt::white);
+    m_dirty = QRect();
     m_bits = m_image.constBits();
     m_bytesPerLine = m_image.bytesPerLine();
     m_width = width;
@@ -85,21 +87,39 @@ void ImageSurface::resizeImage(int width, int height)
 
 void ImageSurface::Clear()
 {
-    m_image.fill(Qt::white);
+    // Only what was drawn on: the rest is still white, and a picture as wide
+    // as 25 characters would otherwise be wiped for every character drawn.
+    const QRect dirty = m_dirty.intersected(m_image.rect());
+    if (!dirty.isEmpty()) {
+        uchar *bits = m_image.bits();
+        for (int y = dirty.top(); y <= dirty.bottom(); ++y)
+            std::memset(bits + y * m_bytesPerLine + dirty.left() * 4, 0xff, std::size_t(dirty.width()) * 4);
+    }
+    m_dirty = QRect();
     m_drawingY = 0;
+    m_bits = m_image.constBits(); // writing detaches the image if a copy of it is held
 }
 
 void ImageSurface::DrawText(const QString &text)
 {
+    constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
     QPainter painter(&m_image);
     painter.setFont(m_font);
     painter.setPen(Qt::black);
     const QRectF cell(0, m_drawingY, m_width, m_height);
-    QRectF drawn;
-    painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip,
-                     text, &drawn);
+    const QRectF box = painter.boundingRect(cell, kFlags, text);
+    // Italic and bold glyphs and their smoothing reach past the text's box; an
+    // em on every side holds them and reaches beyond all that a scan reads.
+    // Painting is clipped to it, so Clear knows exactly what to wipe.
+    const int margin = painter.fontMetrics().height();
+    const QRect reach = box.toAlignedRect().adjusted(-margin, -margin, margin, margin) & m_image.rect();
+    painter.setClipRect(reach);
+    painter.drawText(cell, kFlags, text);
+    painter.end();
+    m_dirty |= reach;
+    m_bits = m_image.constBits(); // painting detaches the image if a copy of it is held
     // The next text goes below, as on a printed page.
-    m_drawingY = drawn.bottom();
+    m_drawingY = box.bottom();
 }
 
 QStringList ImageSurface::InstalledFonts() const

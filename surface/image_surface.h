@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
 
 namespace orvendal {
 
@@ -42,6 +43,20 @@ public:
         return ColourFromRgb(reinterpret_cast<const QRgb *>(m_bits + y * m_bytesPerLine)[x]);
     }
 
+    void ReadCell(int x, int y, Colour pixels[8]) const override
+    {
+        if (x < 0 || y < 0 || x + 1 >= m_width || y + 3 >= m_height) {
+            RasterSurface::ReadCell(x, y, pixels); // at the edge: pixel by pixel
+            return;
+        }
+        const uchar *row = m_bits + y * m_bytesPerLine;
+        for (int i = 0; i < 8; i += 2, row += m_bytesPerLine) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(row);
+            pixels[i] = ColourFromRgb(line[x]);
+            pixels[i + 1] = ColourFromRgb(line[x + 1]);
+        }
+    }
+
     float TwipsPerPixelX() const override { return m_twipsPerPixelX; }
     float TwipsPerPixelY() const override { return m_twipsPerPixelY; }
 
@@ -63,6 +78,8 @@ private:
     int m_width = 0;
     int m_height = 0;
     qreal m_drawingY = 0;
+    // What the drawings since the last clear may have touched.
+    QRect m_dirty;
 };
 
 // Horizontal and vertical twips per pixel of the primary screen; 15 and 15

@@ -36,6 +36,17 @@ public:
     // 0x00BBGGRR, or kInvalidColour outside the picture.
     virtual Colour GetPixel(int x, int y) const = 0;
 
+    // The eight pixels of the 2 x 4 cell whose top-left pixel is (x, y), left
+    // before right, top to bottom: the same reads as eight GetPixel calls, in
+    // one call, so an implementation can skip the per-pixel dispatch.
+    virtual void ReadCell(int x, int y, Colour pixels[8]) const
+    {
+        for (int row = 0; row < 4; ++row) {
+            pixels[2 * row] = GetPixel(x, y + row);
+            pixels[2 * row + 1] = GetPixel(x + 1, y + row);
+        }
+    }
+
     virtual float TwipsPerPixelX() const = 0;
     virtual float TwipsPerPixelY() const = 0;
 

@@ -14,6 +14,7 @@ private slots:
     void roundHalfEven();
     void isDarkPixel_data();
     void isDarkPixel();
+    void integerRuleAgreesForEveryColour();
     void lookupAuto_data();
     void lookupAuto();
     void lookupSpecified();
@@ -66,6 +67,15 @@ void TestCellClassification::isDarkPixel()
     QFETCH(int, colour);
     QFETCH(int, dark);
     QCOMPARE(int(IsDarkPixel(colour)), dark);
+}
+
+void TestCellClassification::integerRuleAgreesForEveryColour()
+{
+    // Every 24-bit colour, plus the invalid one and a few other negatives.
+    for (Colour colour = -3; colour <= 0xFFFFFF; ++colour) {
+        if (CountsAsDark(colour) != IsDarkPixel(colour))
+            QFAIL(qPrintable(QStringLiteral("colour 0x%1 differs").arg(colour, 6, 16, QChar(u'0'))));
+    }
 }
 
 void TestCellClassification::lookupAuto_data()

@@ -61,7 +61,9 @@ private slots:
     void sizeInTwipsRoundsUp_data();
     void sizeInTwipsRoundsUp();
     void readOutsideThePictureIsInvalid();
+    void clearErasesThePreviousDrawing_data();
     void clearErasesThePreviousDrawing();
+    void readCellMatchesEightPixelReads();
     void colourIsBlueGreenRed();
     void squareCharacterInkFormsABox();
     void letterIInkIsANarrowStroke();
@@ -140,16 +142,49 @@ void TestImageSurface::readOutsideThePictureIsInvalid()
     QCOMPARE(surface.GetPixel(-1, 0), kInvalidColour);
 }
 
+void TestImageSurface::clearErasesThePreviousDrawing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("plain squares") << "■■" << false << false;
+    // Slanted, heavy strokes reach furthest past the text's box.
+    QTest::newRow("bold italic leaning W") << "WWW" << true << true;
+    QTest::newRow("stacked combining marks") << "e\u0301\u0301\u0301\u0323\u0323" << false << true;
+}
+
 void TestImageSurface::clearErasesThePreviousDrawing()
 {
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
     ImageSurface surface;
     surface.SetFontSize(40);
-    surface.SetSize(2000, 1000);
+    surface.SetFontBold(bold);
+    surface.SetFontItalic(italic);
+    surface.SetSize(4000, 1000);
     surface.Clear();
-    surface.DrawText(QStringLiteral("■■"));
+    surface.DrawText(text);
+    surface.DrawText(text); // a second line, lower down
     QVERIFY(!AllWhite(surface));
     surface.Clear();
     QVERIFY(AllWhite(surface));
+}
+
+void TestImageSurface::readCellMatchesEightPixelReads()
+{
+    ImageSurface surface;
+    surface.SetFontSize(20);
+    surface.SetSize(500, 440); // 34 x 30 pixels
+    surface.Clear();
+    surface.DrawText(QStringLiteral("口"));
+    // Inside, on the right and bottom edges, and past them.
+    for (const QPoint cell : {QPoint(4, 8), QPoint(32, 0), QPoint(33, 4), QPoint(10, 26), QPoint(10, 28)}) {
+        Colour pixels[8];
+        surface.ReadCell(cell.x(), cell.y(), pixels);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(pixels[i], surface.GetPixel(cell.x() + i % 2, cell.y() + i / 2));
+    }
 }
 
 void TestImageSurface::colourIsBlueGreenRed()
