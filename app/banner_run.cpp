@@ -1,0 +1,101 @@
+#include "banner_run.h"
+
+#include "banner_file.h"
+#include "banner_options.h"
+#include "generate.h"
+#include "glyph_table.h"
+#include "image_surface.h"
+#include "line_sink.h"
+#include "progress_sink.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace orvendal {
+
+namespace {
+
+// No bar to draw and no events to serve: the process has no window.
+class SilentProgress final : public ProgressSink {
+public:
+    void OnCell(std::int32_t, std::int32_t) override {}
+    bool Yield() override { return true; }
+};
+
+// Lines for a pipe or a terminal: UTF-8 with LF, whatever the system's encoding.
+class StreamLineSink final : public LineSink {
+public:
+    explicit StreamLineSink(std::FILE *stream) : m_stream(stream) {}
+
+    bool TakeLine(const QString &line) override
+    {
+        m_bytes = line.toUtf8();
+        m_bytes.append('\n');
+        return std::fwrite(m_bytes.constData(), 1, size_t(m_bytes.size()), m_stream)
+            == size_t(m_bytes.size());
+    }
+
+private:
+    std::FILE *m_stream;
+    QByteArray m_bytes; // reused, so a line costs no allocation once it has grown
+};
+
+void Print(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+int Failed(std::FILE *err, const IoResult &result)
+{
+    Print(err, QStringLiteral("orvendal-banner: %1: %2\n").arg(result.path, result.reason));
+    return kExitFailed;
+}
+
+}  // namespace
+
+int RunBannerCommand(const BannerOptions &options, std::FILE *out, std::FILE *err)
+{
+    const BannerSettings &settings = options.settings;
+    GlyphTable table;
+    if (settings.glyphMode == GlyphMode::Auto)
+        table.FillAuto();
+    else
+        table.FillSpecified(settings.replacement);
+
+    // The window's order: size, name, italic, bold.
+    ImageSurface surface;
+    surface.SetFontSize(settings.fontSize);
+    surface.SetFontName(settings.fontName);
+    surface.SetFontItalic(settings.italic);
+    surface.SetFontBold(settings.bold);
+    if (options.fontGiven) {
+        // Asking for the family used costs a font match, which drawing needs anyway.
+        const QString used = surface.FontName();
+        if (used.compare(settings.fontName, Qt::CaseInsensitive) != 0)
+            Print(err, QStringLiteral("orvendal-banner: フォント「%1」が見つからないので「%2」を使います．\n")
+                           .arg(settings.fontName, used));
+    }
+
+    SilentProgress progress;
+    if (options.outputPath.isEmpty()) {
+        StreamLineSink lines(out);
+        const GenerateOutcome outcome = Generate(settings, table, surface, lines, progress);
+        if (outcome != GenerateOutcome::Completed || std::fflush(out) != 0) {
+            Print(err, QStringLiteral("orvendal-banner: 標準出力に書けませんでした．\n"));
+            return kExitFailed;
+        }
+        return kExitSuccess;
+    }
+
+    BannerFile file;
+    if (const IoResult opened = file.OpenBannerFile(options.outputPath); !opened.ok())
+        return Failed(err, opened);
+    const GenerateOutcome outcome = Generate(settings, table, surface, file, progress);
+    const IoResult closed = file.CloseBannerFile();
+    if (outcome != GenerateOutcome::Completed || !closed.ok())
+        return Failed(err, closed.ok() ? file.status() : closed);
+    return kExitSuccess;
+}
+
+}  // namespace orvendal
