@@ -1,0 +1,411 @@
+// A run of the engine against the floor: the least any implementation of the
+// same scan must do on the same surface (clear, draw each chunk, read every
+// pixel the scan reads once). Prints the ratios, the peak memory of the wide
+// case and the longest wait of the event loop during the tall case.
+#include "banner_file.h"
+#include "banner_layout.h"
+#include "banner_settings.h"
+#include "font_substitutes.h"
+#include "generate.h"
+#include "glyph_table.h"
+#include "image_surface.h"
+#include "line_sink.h"
+#include "progress_sink.h"
+#include "text_characters.h"
+#if ORVENDAL_BENCH_WINDOW_PROGRESS
+#include "progress_bar.h"
+#endif
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+
+using namespace orvendal;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Case {
+    const char *name;
+    QString text;
+    QString font;
+    double points;
+    bool bold;
+    bool horizontal;
+};
+
+// 25 characters, each one grapheme; checked in main.
+const QString kTwentyFive = QStringLiteral("日本語バナー作成テスト用の文字列二十五文字ちょうど");
+
+const Case kCases[] = {
+    {"small", QStringLiteral("口"), kDesignGothic, 20, false, true},
+    {"wide", kTwentyFive, QStringLiteral("IPAGothic"), 200, true, true},
+    {"tall", kTwentyFive, QStringLiteral("IPAGothic"), 200, true, false},
+};
+
+BannerSettings SettingsFor(const Case &c)
+{
+    BannerSettings settings;
+    settings.text = c.text;
+    settings.fontName = c.font;
+    settings.fontSize = c.points;
+    settings.bold = c.bold;
+    settings.horizontal = c.horizontal;
+    return settings;
+}
+
+// The window's order of setting the font.
+void SetFont(ImageSurface &surface, const BannerSettings &settings)
+{
+    surface.SetFontSize(settings.fontSize);
+    surface.SetFontName(settings.fontName);
+    surface.SetFontItalic(settings.italic);
+    surface.SetFontBold(settings.bold);
+}
+
+// What the benchmarks share; built once the application exists.
+struct Fixture {
+    QWidget window;
+    QWidget *picture = nullptr; // stands for picPgs
+    QTemporaryDir directory;
+    ImageSurface surface;
+    GlyphTable table;
+
+    Fixture()
+    {
+        // Form1 and picPgs at 15 twips per pixel.
+        window.resize(365, 331);
+        picture = new QWidget(&window);
+        picture->setGeometry(22, 10, 315, 18);
+        window.show();
+        table.FillAuto();
+    }
+};
+Fixture *g_fixture = nullptr;
+
+#if ORVENDAL_BENCH_WINDOW_PROGRESS
+constexpr const char *kProgressName = "the window's ProgressBar";
+std::unique_ptr<ProgressSink> WindowProgress()
+{
+    return std::make_unique<ProgressBar>(g_fixture->picture);
+}
+#else
+constexpr const char *kProgressName = "a stand-in that processes events after every cell";
+// Until the window is built: the literal contract, a percent check per cell and
+// the event loop after every cell.
+class StandInProgress final : public ProgressSink {
+public:
+    void OnCell(std::int32_t cellCount, std::int32_t progressTotal) override
+    {
+        const std::int32_t percent = cellCount * 100 / progressTotal;
+        if (percent != m_lastPercent && percent <= 100) {
+            m_lastPercent = percent;
+            g_fixture->picture->update();
+        }
+    }
+    bool Yield() override
+    {
+        QCoreApplication::processEvents();
+        return true;
+    }
+
+private:
+    std::int32_t m_lastPercent = 0;
+};
+std::unique_ptr<ProgressSink> WindowProgress()
+{
+    return std::make_unique<StandInProgress>();
+}
+#endif
+
+// orvendal-banner's sinks, for the engine's own cost without the window.
+class SilentProgress final : public ProgressSink {
+public:
+    void OnCell(std::int32_t, std::int32_t) override {}
+    bool Yield() override { return true; }
+};
+
+class NullStreamSink final : public LineSink {
+public:
+    NullStreamSink() : m_stream(std::fopen("/dev/null", "wb")) {}
+    ~NullStreamSink() override { std::fclose(m_stream); }
+    bool TakeLine(const QString &line) override
+    {
+        m_bytes = line.toUtf8();
+        m_bytes.append('\n');
+        return std::fwrite(m_bytes.constData(), 1, size_t(m_bytes.size()), m_stream)
+            == size_t(m_bytes.size());
+    }
+
+private:
+    std::FILE *m_stream;
+    QByteArray m_bytes;
+};
+
+// The pixels the scan reads: 2 x 4 per cell, on and beyond the picture's edge.
+std::uint64_t ReadScannedPixels(const ImageSurface &surface, const BannerLayout &layout)
+{
+    const QImage &image = surface.image();
+    const int width = 2 * layout.ColumnCount();
+    const int height = 4 * layout.BandCount();
+    const int inside = std::min(width, image.width());
+    std::uint64_t sum = 0;
+    for (int y = 0; y < height; ++y) {
+        if (y >= image.height()) {
+            sum += std::uint64_t(width) * 0xffffffffu;
+            continue;
+        }
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < inside; ++x)
+            sum += row[x];
+        sum += std::uint64_t(width - inside) * 0xffffffffu;
+    }
+    return sum;
+}
+
+std::uint64_t Floor(ImageSurface &surface, const BannerSettings &settings)
+{
+    const QStringList characters = SplitCharacters(settings.text);
+    const BannerLayout layout = ComputeBannerLayout(
+        LayoutInputFor(int(characters.size()), settings.horizontal, surface));
+    surface.SetSize(layout.SurfaceWidth, layout.SurfaceHeight);
+    std::uint64_t sum = 0;
+    for (qsizetype k = 0; k < characters.size(); k += layout.ChunkLength) {
+        surface.Clear();
+        surface.DrawText(characters.mid(k, layout.ChunkLength).join(QString()));
+        sum += ReadScannedPixels(surface, layout);
+    }
+    return sum;
+}
+
+double PeakRssMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0; // kilobytes on Linux
+}
+
+double g_baselineRssMiB = 0;
+double g_wideRssMiB = 0;
+
+void BM_Floor(benchmark::State &state, const Case *c)
+{
+    const BannerSettings settings = SettingsFor(*c);
+    SetFont(g_fixture->surface, settings);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Floor(g_fixture->surface, settings));
+}
+
+// The window's run: the banner file and the window's progress sink on a live event loop.
+void BM_Run(benchmark::State &state, const Case *c)
+{
+    const BannerSettings settings = SettingsFor(*c);
+    const QString path = BannerFilePath(g_fixture->directory.path());
+    SetFont(g_fixture->surface, settings);
+    for (auto _ : state) {
+        BannerFile file;
+        if (!file.OpenBannerFile(path).ok()) {
+            state.SkipWithError("cannot open the banner file");
+            break;
+        }
+        const std::unique_ptr<ProgressSink> progress = WindowProgress();
+        const GenerateOutcome outcome =
+            Generate(settings, g_fixture->table, g_fixture->surface, file, *progress);
+        if (outcome != GenerateOutcome::Completed || !file.CloseBannerFile().ok()) {
+            state.SkipWithError("the run did not complete");
+            break;
+        }
+    }
+    state.counters["peak_rss_MiB"] = PeakRssMiB();
+    if (std::strcmp(c->name, "wide") == 0)
+        g_wideRssMiB = PeakRssMiB();
+}
+
+// orvendal-banner's run: no bar, no events, UTF-8 lines to a stream.
+void BM_Headless(benchmark::State &state, const Case *c)
+{
+    const BannerSettings settings = SettingsFor(*c);
+    SetFont(g_fixture->surface, settings);
+    for (auto _ : state) {
+        NullStreamSink lines;
+        SilentProgress progress;
+        if (Generate(settings, g_fixture->table, g_fixture->surface, lines, progress)
+            != GenerateOutcome::Completed) {
+            state.SkipWithError("the run did not complete");
+            break;
+        }
+    }
+}
+
+// Each delivery of its posted event is one chance of the event loop to serve
+// a waiting event (a repaint, a close request); it posts the next at once.
+class LoopProbe final : public QObject {
+public:
+    static inline const QEvent::Type kType = QEvent::Type(QEvent::registerEventType());
+
+    void start()
+    {
+        m_last = Clock::now();
+        m_longest = {};
+        m_turns = 0;
+        QCoreApplication::postEvent(this, new QEvent(kType));
+    }
+    void finish()
+    {
+        note();
+        QCoreApplication::removePostedEvents(this, kType);
+    }
+    double longestMs() const { return std::chrono::duration<double, std::milli>(m_longest).count(); }
+    long turns() const { return m_turns; }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != kType)
+            return QObject::event(event);
+        note();
+        ++m_turns;
+        QCoreApplication::postEvent(this, new QEvent(kType));
+        return true;
+    }
+
+private:
+    void note()
+    {
+        const Clock::time_point now = Clock::now();
+        m_longest = std::max(m_longest, Clock::duration(now - m_last));
+        m_last = now;
+    }
+
+    Clock::time_point m_last;
+    Clock::duration m_longest{};
+    long m_turns = 0;
+};
+
+struct LoopGap {
+    double longestMs = 0;
+    long turns = 0;
+};
+
+// From the run's start to its end, untimed by the benchmark.
+LoopGap LongestLoopGap(const Case &c)
+{
+    const BannerSettings settings = SettingsFor(c);
+    SetFont(g_fixture->surface, settings);
+    BannerFile file;
+    if (!file.OpenBannerFile(BannerFilePath(g_fixture->directory.path())).ok())
+        return {};
+    LoopProbe probe;
+    const std::unique_ptr<ProgressSink> progress = WindowProgress();
+    probe.start();
+    const GenerateOutcome outcome =
+        Generate(settings, g_fixture->table, g_fixture->surface, file, *progress);
+    probe.finish();
+    if (outcome != GenerateOutcome::Completed || !file.CloseBannerFile().ok())
+        return {};
+    return {probe.longestMs(), probe.turns()};
+}
+
+// Keeps the mean real time of every benchmark for the summary.
+class SummaryReporter final : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
+                m_seconds[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
+    }
+    double ms(const std::string &name) const
+    {
+        const auto found = m_seconds.find(name);
+        return found == m_seconds.end() ? 0 : found->second * 1000;
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
+
+void PrintSummary(const SummaryReporter &reporter, const LoopGap &gap)
+{
+    std::printf("\nProgress sink of the run: %s\n", kProgressName);
+    std::printf("%-6s %10s %10s %10s %12s %12s\n", "case", "floor ms", "run ms", "run/floor",
+                "headless ms", "headless/fl");
+    for (const Case &c : kCases) {
+        const std::string name = c.name;
+        const double floor = reporter.ms("floor/" + name);
+        const double run = reporter.ms("run/" + name);
+        const double headless = reporter.ms("headless/" + name);
+        if (floor <= 0)
+            continue;
+        std::printf("%-6s %10.3f %10.3f %10.2f %12.3f %12.2f\n", c.name, floor, run, run / floor,
+                    headless, headless / floor);
+    }
+    std::printf("peak RSS: %.1f MiB at start, %.1f MiB after the wide case\n", g_baselineRssMiB,
+                g_wideRssMiB);
+    if (gap.turns > 0)
+        std::printf("tall run: longest wait of the event loop %.2f ms over %ld turns\n",
+                    gap.longestMs, gap.turns);
+}
+
+// `--once=CASE`: a single run of the window's kind and nothing else, for a profiler.
+const Case *OnceCase(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        for (const Case &c : kCases)
+            if (std::strncmp(argv[i], "--once=", 7) == 0 && std::strcmp(argv[i] + 7, c.name) == 0)
+                return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    benchmark::Initialize(&argc, argv);
+    QApplication app(argc, argv);
+    if (CharacterCount(kTwentyFive) != 25) {
+        std::fputs("the long text is not 25 characters\n", stderr);
+        return 1;
+    }
+    Fixture fixture;
+    g_fixture = &fixture;
+    QCoreApplication::processEvents(); // the window's first paint is start-up, not a run
+
+    if (const Case *once = OnceCase(argc, argv))
+        return LongestLoopGap(*once).turns > 0 ? 0 : 1;
+
+    g_baselineRssMiB = PeakRssMiB();
+    for (const Case &c : kCases) {
+        const std::string name = c.name;
+        benchmark::RegisterBenchmark(("floor/" + name).c_str(), BM_Floor, &c)
+            ->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark(("run/" + name).c_str(), BM_Run, &c)
+            ->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark(("headless/" + name).c_str(), BM_Headless, &c)
+            ->Unit(benchmark::kMillisecond)->UseRealTime();
+    }
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const LoopGap gap = LongestLoopGap(kCases[2]);
+    PrintSummary(reporter, gap);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,43 @@
+#!/bin/sh
+# Runs the benchmark and times whole processes of orvendal-banner against a
+# bare Qt start. Usage: run.sh ORVENDAL_BENCH ORVENDAL_BANNER BARE_QT_START
+set -eu
+bench=$1 banner=$2 bare=$3
+text=日本語バナー作成テスト用の文字列二十五文字ちょうど
+export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8
+# Qt warns about this on every start when it is missing; keep the output readable.
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+
+echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, $(uname -m)"
+"$bench" --benchmark_color=false
+
+wide="$banner --font IPAGothic --size 200 --bold $text"
+echo
+echo "== whole processes (output to /dev/null)"
+if command -v hyperfine >/dev/null 2>&1; then
+    hyperfine --shell=none --warmup 5 --min-runs 30 --output=null \
+        --command-name "bare Qt start" "$bare" \
+        --command-name "bare Qt start + font + one glyph" "$bare --font" \
+        --command-name "orvendal-banner small" "$banner --size 20 口" \
+        --command-name "orvendal-banner wide" "$wide" \
+        --command-name "orvendal-banner tall" "$wide --vertical"
+else
+    for name in bare font small wide tall; do
+        case $name in
+            bare) cmd=$bare ;; font) cmd="$bare --font" ;; small) cmd="$banner --size 20 口" ;;
+            wide) cmd=$wide ;; tall) cmd="$wide --vertical" ;;
+        esac
+        best=999999999999
+        for _ in $(seq 30); do
+            start=$(date +%s%N); $cmd >/dev/null; end=$(date +%s%N)
+            [ $((end - start)) -lt "$best" ] && best=$((end - start))
+        done
+        echo "$name: best of 30 $((best / 1000)) us"
+    done
+fi
+
+if [ -x /usr/bin/time ]; then
+    echo
+    echo "== peak RSS of one orvendal-banner process, wide case"
+    /usr/bin/time -f "%M KiB" $wide >/dev/null
+fi
