@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +43,8 @@ private slots:
     void failure_data();
     void failure();
     void failedFileRefusesFurtherLines();
+    void fullDiskReportsTheFailure();
+    void fullDiskLeavesOnlyCompleteLines();
     void editorGetsThePathAsOneArgument();
 };
 
@@ -99,6 +103,7 @@ void TestBannerFile::failure_data()
     QTest::newRow("a directory where the file should be") << "directory";
     QTest::newRow("a parent that is a regular file") << "file parent";
     QTest::newRow("a parent that does not exist") << "missing parent";
+    QTest::newRow("a symlink loop in the file's place") << "symlink loop";
 }
 
 void TestBannerFile::failure()
@@ -112,6 +117,9 @@ void TestBannerFile::failure()
         QFile plain(dir.filePath(QStringLiteral("plain")));
         QVERIFY(plain.open(QIODevice::WriteOnly));
         path = BannerFilePath(plain.fileName());
+    } else if (obstacle == "symlink loop") {
+        QVERIFY(QFile::link(path, path + ".other"));
+        QVERIFY(QFile::link(path + ".other", path));
     } else {
         path = BannerFilePath(dir.filePath(QStringLiteral("gone")));
     }
@@ -132,6 +140,54 @@ void TestBannerFile::failedFileRefusesFurtherLines()
     QVERIFY(!file.OpenBannerFile(BannerFilePath(dir.path())).ok());
     QVERIFY(!file.TakeLine(QStringLiteral("line")));
     QVERIFY(!file.WriteBannerLine(QStringLiteral("line")).ok());
+}
+
+void TestBannerFile::fullDiskReportsTheFailure()
+{
+#ifdef Q_OS_LINUX
+    // /dev/full refuses every write with "No space left on device", for root too.
+    QTemporaryDir dir;
+    const QString path = BannerFilePath(dir.path());
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
+    BannerFile file;
+    QVERIFY(file.OpenBannerFile(path).ok());
+    const IoResult written = file.WriteBannerLine(QStringLiteral("line"));
+    QVERIFY(!written.ok());
+    QCOMPARE(written.path, path);
+    QVERIFY2(!written.reason.isEmpty(), "the system's reason is passed on");
+    QVERIFY(!file.CloseBannerFile().ok());
+#else
+    QSKIP("needs /dev/full");
+#endif
+}
+
+void TestBannerFile::fullDiskLeavesOnlyCompleteLines()
+{
+#ifdef Q_OS_LINUX
+    // A real file system that fills up in the middle of a line.
+    QTemporaryDir dir;
+    const QString mountPoint = dir.filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(mountPoint));
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {"-t", "tmpfs", "-o", "size=8k", "tmpfs", mountPoint}) != 0)
+        QSKIP("mounting a small tmpfs is not allowed here");
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
+
+    const QString path = BannerFilePath(mountPoint);
+    const QString line(1000, u'a'); // 8 k hold 8 lines and part of the ninth
+    BannerFile file;
+    QVERIFY(file.OpenBannerFile(path).ok());
+    int written = 0;
+    while (written < 100 && file.WriteBannerLine(line).ok())
+        ++written;
+    QVERIFY(written < 100);
+    QVERIFY(!file.CloseBannerFile().ok());
+    const QByteArray bytes = ReadAll(path);
+    QCOMPARE(bytes.size(), qsizetype(written) * 1002);
+    QVERIFY(bytes.isEmpty() || bytes.endsWith("\r\n"));
+#else
+    QSKIP("needs Linux mounts");
+#endif
 }
 
 void TestBannerFile::editorGetsThePathAsOneArgument()
