@@ -68,12 +68,13 @@ void ProgressBar::redraw(std::int32_t cellCount, std::int32_t progressTotal)
     const double h = m_picture->height() * double(scale.perPixelY);
     const auto x = [&](double twips) { return twips / scale.perPixelX; };
     const auto y = [&](double twips) { return twips / scale.perPixelY; };
-    const double share = double(cellCount) / double(progressTotal);
+    // Reals as the count over the total, so that exactly 55 % stays 55.
+    const double percent = double(cellCount) * 100 / double(progressTotal);
 
     QPainter painter(&m_image);
     painter.fillRect(QRectF(0, 0, x(w), y(h)), kWhite);
-    painter.fillRect(QRectF(0, 0, x(w * share), y(h)), kBlue);
-    painter.setPen(share * 100 > 55 ? kWhite : kBlack);
+    painter.fillRect(QRectF(0, 0, x(w * cellCount / progressTotal), y(h)), kBlue);
+    painter.setPen(percent > 55 ? kWhite : kBlack);
 
     m_lastPercent = std::int16_t(std::min<std::int32_t>(cellCount * 100 / progressTotal, 100));
     QFont font(kDesignGothic);

@@ -1,0 +1,138 @@
+#include "progress_bar.h"
+
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+using namespace orvendal;
+
+namespace {
+
+// The box of the window: 4725 x 270 twips at the offscreen screen's 15 twips per pixel.
+std::unique_ptr<QWidget> MakePicture()
+{
+    auto picture = std::make_unique<QWidget>();
+    picture->resize(315, 18);
+    return picture;
+}
+
+bool IsBlue(QRgb pixel) { return pixel == qRgb(0, 0, 255); }
+bool IsWhite(QRgb pixel) { return pixel == qRgb(255, 255, 255); }
+// Anti-aliased label ink over the blue bar.
+bool IsLight(QRgb pixel) { return qRed(pixel) > 160 && qGreen(pixel) > 160; }
+bool IsDark(QRgb pixel) { return qRed(pixel) < 96 && qGreen(pixel) < 96 && qBlue(pixel) < 96; }
+
+}  // namespace
+
+class TestProgressBar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void redrawsOncePerWholePercent_data();
+    void redrawsOncePerWholePercent();
+    void barAndLabelFollowTheShare_data();
+    void barAndLabelFollowTheShare();
+    void yieldServesWaitingEventsAndReportsAStop();
+};
+
+void TestProgressBar::redrawsOncePerWholePercent_data()
+{
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("cells");
+    QTest::addColumn<int>("redraws");
+
+    // 98 cells over a total of 78: the worked example, every count a new percent.
+    QTest::newRow("worked example, cells beyond the total") << 78 << 98 << 78;
+    QTest::newRow("many cells per percent") << 100000 << 100300 << 100;
+    QTest::newRow("exactly the total") << 250 << 250 << 100;
+    QTest::newRow("run ends before the first percent") << 1000 << 9 << 0;
+}
+
+void TestProgressBar::redrawsOncePerWholePercent()
+{
+    QFETCH(int, total);
+    QFETCH(int, cells);
+    QFETCH(int, redraws);
+
+    auto picture = MakePicture();
+    ProgressBar bar(picture.get());
+    int firstRedrawAt = 0;
+    for (int count = 1; count <= cells; ++count) {
+        bar.OnCell(count, total);
+        if (firstRedrawAt == 0 && bar.redrawCount() == 1)
+            firstRedrawAt = count;
+    }
+    QCOMPARE(bar.redrawCount(), redraws);
+    if (redraws == 0)
+        return;
+    QCOMPARE(firstRedrawAt * 100 / total, 1); // nothing is drawn for 0 %
+    QCOMPARE(bar.lastPercent(), 100);
+    const QImage &image = bar.image();
+    QVERIFY(IsBlue(image.pixel(image.width() - 1, image.height() - 1)));
+}
+
+void TestProgressBar::barAndLabelFollowTheShare_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<bool>("whiteLabel");
+
+    QTest::newRow("40 %, black label on the white field") << 40 << 100 << false;
+    QTest::newRow("exactly 55 %, still black") << 55 << 100 << false;
+    QTest::newRow("just above 55 % in reals, white") << 551 << 1000 << true;
+    QTest::newRow("90 %, white label on the blue bar") << 90 << 100 << true;
+}
+
+void TestProgressBar::barAndLabelFollowTheShare()
+{
+    QFETCH(int, count);
+    QFETCH(int, total);
+    QFETCH(bool, whiteLabel);
+
+    auto picture = MakePicture();
+    ProgressBar bar(picture.get());
+    bar.OnCell(count, total);
+    const QImage &image = bar.image();
+    QCOMPARE(image.size(), QSize(315, 18));
+
+    // The bottom row lies below the label: blue up to the share, white after.
+    const int barEnd = qRound(315.0 * count / total);
+    const int bottom = image.height() - 1;
+    QVERIFY(IsBlue(image.pixel(0, bottom)));
+    QVERIFY(IsBlue(image.pixel(barEnd - 1, bottom)));
+    QVERIFY(IsWhite(image.pixel(barEnd + 1, bottom)));
+
+    // The label starts at 1/2.1 of the width, inside the blue bar for every row here
+    // from 55 % up; look for its ink between there and the bar's end.
+    const int labelLeft = int(315 / 2.1);
+    bool whiteInk = false;
+    bool blackInk = false;
+    for (int y = 0; y < bottom; ++y) {
+        for (int x = labelLeft; x < labelLeft + 30; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (x < barEnd - 1 && IsLight(pixel))
+                whiteInk = true;
+            if (IsDark(pixel))
+                blackInk = true;
+        }
+    }
+    QCOMPARE(whiteInk, whiteLabel);
+    QCOMPARE(blackInk, !whiteLabel);
+}
+
+void TestProgressBar::yieldServesWaitingEventsAndReportsAStop()
+{
+    auto picture = MakePicture();
+    bool stop = false;
+    ProgressBar bar(picture.get(), [&stop] { return stop; });
+    bool served = false;
+    QTimer::singleShot(0, [&served] { served = true; });
+
+    QVERIFY(bar.Yield());
+    QVERIFY(served);
+    stop = true;
+    QVERIFY(!bar.Yield());
+}
+
+QTEST_MAIN(TestProgressBar)
+#include "tst_progress_bar.moc"
