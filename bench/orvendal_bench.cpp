@@ -364,7 +364,14 @@ void PrintSummary(const SummaryReporter &reporter, const LoopGap &gap)
                     gap.longestMs, gap.turns);
 }
 
-// `--once=CASE`: a single run of the window's kind and nothing else, for a profiler.
+// A run with the fonts and the event loop warmed up, what a profiler should see:
+// valgrind --tool=callgrind --toggle-collect='*ProfiledRun*' orvendal_bench --once=wide
+[[gnu::noinline]] bool ProfiledRun(const Case &c)
+{
+    return LongestLoopGap(c).turns > 0;
+}
+
+// `--once=CASE`: a warm-up run and a profiled run of the window's kind, nothing else.
 const Case *OnceCase(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i)
@@ -390,7 +397,7 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents(); // the window's first paint is start-up, not a run
 
     if (const Case *once = OnceCase(argc, argv))
-        return LongestLoopGap(*once).turns > 0 ? 0 : 1;
+        return LongestLoopGap(*once).turns > 0 && ProfiledRun(*once) ? 0 : 1;
 
     g_baselineRssMiB = PeakRssMiB();
     for (const Case &c : kCases) {

@@ -8,7 +8,8 @@ export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8
 # Qt warns about this on every start when it is missing; keep the output readable.
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
-echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, $(uname -m)"
+commit=$(git -C "$(dirname "$0")" rev-parse --short HEAD 2>/dev/null || echo unknown)
+echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, $(uname -m), commit $commit"
 "$bench" --benchmark_color=false
 
 wide="$banner --font IPAGothic --size 200 --bold $text"

@@ -36,10 +36,13 @@ QProcessEnvironment HeadlessEnvironment()
 }
 
 Outcome RunCommand(const QStringList &arguments,
-                   const QProcessEnvironment &environment = HeadlessEnvironment())
+                   const QProcessEnvironment &environment = HeadlessEnvironment(),
+                   const QString &standardOutputFile = QString())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (!standardOutputFile.isEmpty())
+        process.setStandardOutputFile(standardOutputFile);
     process.start(QStringLiteral(ORVENDAL_BANNER_PROGRAM), arguments);
     Outcome outcome;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
@@ -100,6 +103,8 @@ private slots:
     void refusals_data();
     void refusals();
     void fileHasTheWindowFormat();
+    void writeFailures_data();
+    void writeFailures();
     void runsWhateverTheDisplaySettings_data();
     void runsWhateverTheDisplaySettings();
     void helpAndVersion_data();
@@ -219,6 +224,29 @@ void TestBannerCommand::fileHasTheWindowFormat()
     for (const QString &line : EngineBanner(settings))
         expected += QByteArray(encoder.encode(line)) + "\r\n";
     QCOMPARE(file.readAll(), expected);
+}
+
+void TestBannerCommand::writeFailures_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("standardOutput");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("file in a missing directory")
+        << QStringList{"-o", "/nonexistent-orvendal/banner.txt", "口"} << QString()
+        << "/nonexistent-orvendal/banner.txt";
+    // A small banner stays in stdio's buffer: only the final flush can see the failure.
+    QTest::newRow("standard output on a full device")
+        << QStringList{"口"} << "/dev/full" << "標準出力に書けませんでした";
+}
+
+void TestBannerCommand::writeFailures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, standardOutput);
+    QFETCH(QString, message);
+    const Outcome outcome = RunCommand(arguments, HeadlessEnvironment(), standardOutput);
+    QCOMPARE(outcome.exitCode, 1);
+    QVERIFY2(outcome.err.contains(message), qPrintable(outcome.err));
 }
 
 void TestBannerCommand::runsWhateverTheDisplaySettings_data()
