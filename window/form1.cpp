@@ -2,6 +2,7 @@
 
 #include "character_limit.h"
 #include "font_substitutes.h"
+#include "narrow_arrow_style.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -105,6 +106,7 @@ void Form1::createControls()
     place(m_combo1, "Combo1", 3600, 450, 795, 360);
     m_combo1->setFont(DesignFont(kDesignProportionalGothic, 12));
     Tint(m_combo1, 0x00C0E0FF);
+    m_combo1->setStyle(new NarrowArrowStyle(this));
 
     m_chkItalic = new QCheckBox(QStringLiteral("Italic （斜体）"), m_frame2);
     place(m_chkItalic, "chkItalic", 480, 915, 1815, 330);
