@@ -45,7 +45,7 @@ private:
     void Command2_Click();
     void Form_QueryUnload();
 
-    // Parts of the run command (run_command.cpp).
+    // Steps of the run command, in run_command.cpp.
     bool refuseInput();
     BannerSettings gatherSettings() const;
     void lockControls();
