@@ -27,7 +27,9 @@
 #include <QWidget>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -302,6 +304,7 @@ struct LoopGap {
     double longestMs = 0;
     long turns = 0;
 };
+constexpr int kGapRuns = 5;
 
 // From the run's start to its end, untimed by the benchmark.
 LoopGap LongestLoopGap(const Case &c)
@@ -322,46 +325,56 @@ LoopGap LongestLoopGap(const Case &c)
     return {probe.longestMs(), probe.turns()};
 }
 
-// Keeps the mean real time of every benchmark for the summary.
+// Keeps the median and the best repetition of every benchmark for the summary.
+// The best is the steadier figure on a shared machine: interference only adds time.
 class SummaryReporter final : public benchmark::ConsoleReporter {
 public:
+    // Colour only on a terminal, so a log or a README quote stays plain.
+    SummaryReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
-                m_seconds[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
+            if (run.run_type == Run::RT_Aggregate && !run.error_occurred)
+                m_ms[run.run_name.function_name + "/" + run.aggregate_name] = run.GetAdjustedRealTime();
     }
-    double ms(const std::string &name) const
+    // All benchmarks report in milliseconds.
+    double ms(const std::string &name, const char *statistic) const
     {
-        const auto found = m_seconds.find(name);
-        return found == m_seconds.end() ? 0 : found->second * 1000;
+        const auto found = m_ms.find(name + "/" + statistic);
+        return found == m_ms.end() ? 0 : found->second;
     }
 
 private:
-    std::map<std::string, double> m_seconds;
+    std::map<std::string, double> m_ms;
 };
 
 void PrintSummary(const SummaryReporter &reporter, const LoopGap &gap)
 {
     std::printf("\nProgress sink of the run: %s\n", kProgressName);
-    std::printf("%-6s %10s %10s %10s %12s %12s\n", "case", "floor ms", "run ms", "run/floor",
-                "headless ms", "headless/fl");
+    std::printf("milliseconds, median (best) of the repetitions\n");
+    std::printf("%-6s %17s %17s %13s %17s %13s\n", "case", "floor", "run", "run/floor", "headless",
+                "headless/fl");
     for (const Case &c : kCases) {
         const std::string name = c.name;
-        const double floor = reporter.ms("floor/" + name);
-        const double run = reporter.ms("run/" + name);
-        const double headless = reporter.ms("headless/" + name);
+        const auto cell = [&](const std::string &what, const char *statistic) {
+            return reporter.ms(what + "/" + name, statistic);
+        };
+        const double floor = cell("floor", "median"), floorBest = cell("floor", "min");
         if (floor <= 0)
             continue;
-        std::printf("%-6s %10.3f %10.3f %10.2f %12.3f %12.2f\n", c.name, floor, run, run / floor,
-                    headless, headless / floor);
+        const double run = cell("run", "median"), runBest = cell("run", "min");
+        const double headless = cell("headless", "median"), headlessBest = cell("headless", "min");
+        std::printf("%-6s %8.3f (%6.3f) %8.3f (%6.3f) %5.2f (%5.2f) %8.3f (%6.3f) %5.2f (%5.2f)\n",
+                    c.name, floor, floorBest, run, runBest, run / floor, runBest / floorBest, headless,
+                    headlessBest, headless / floor, headlessBest / floorBest);
     }
     std::printf("peak RSS: %.1f MiB at start, %.1f MiB after the wide case\n", g_baselineRssMiB,
                 g_wideRssMiB);
     if (gap.turns > 0)
-        std::printf("tall run: longest wait of the event loop %.2f ms over %ld turns\n",
-                    gap.longestMs, gap.turns);
+        std::printf("tall run: longest wait of the event loop %.2f ms (worst of %d runs, %ld turns in the last)\n",
+                    gap.longestMs, kGapRuns, gap.turns);
 }
 
 // A run with the fonts and the event loop warmed up, what a profiler should see:
@@ -400,18 +413,28 @@ int main(int argc, char *argv[])
         return LongestLoopGap(*once).turns > 0 && ProfiledRun(*once) ? 0 : 1;
 
     g_baselineRssMiB = PeakRssMiB();
+    const auto configure = [](benchmark::internal::Benchmark *benchmark) {
+        benchmark->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true)
+            ->ComputeStatistics("min", [](const std::vector<double> &values) {
+                return *std::min_element(values.begin(), values.end());
+            });
+    };
     for (const Case &c : kCases) {
         const std::string name = c.name;
-        benchmark::RegisterBenchmark(("floor/" + name).c_str(), BM_Floor, &c)
-            ->Unit(benchmark::kMillisecond)->UseRealTime();
-        benchmark::RegisterBenchmark(("run/" + name).c_str(), BM_Run, &c)
-            ->Unit(benchmark::kMillisecond)->UseRealTime();
-        benchmark::RegisterBenchmark(("headless/" + name).c_str(), BM_Headless, &c)
-            ->Unit(benchmark::kMillisecond)->UseRealTime();
+        configure(benchmark::RegisterBenchmark(("floor/" + name).c_str(), BM_Floor, &c));
+        configure(benchmark::RegisterBenchmark(("run/" + name).c_str(), BM_Run, &c));
+        configure(benchmark::RegisterBenchmark(("headless/" + name).c_str(), BM_Headless, &c));
     }
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const LoopGap gap = LongestLoopGap(kCases[2]);
+    LoopGap gap;
+    for (int i = 0; i < kGapRuns; ++i) {
+        const LoopGap one = LongestLoopGap(kCases[2]);
+        gap = {std::max(gap.longestMs, one.longestMs), one.turns};
+    }
     PrintSummary(reporter, gap);
     benchmark::Shutdown();
     return 0;
