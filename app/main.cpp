@@ -1,5 +1,6 @@
 #include "font_substitutes.h"
 #include "form1.h"
+#include "termination_signals.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     orvendal::RegisterFontSubstitutes();
 
     orvendal::Form1 form;
+    orvendal::CloseOnTerminationSignals(&form);
     form.show();
     return QApplication::exec();
 }

@@ -39,11 +39,13 @@ protected:
 
 private:
     void redraw(std::int32_t cellCount, std::int32_t progressTotal);
+    bool eventsDue();
 
     QWidget *m_picture;
     std::function<bool()> m_stopRequested;
     std::chrono::milliseconds m_yieldInterval;
     QElapsedTimer m_sinceEvents; // invalid until the first Yield, which always processes
+    int m_yieldsSinceClock = 0;
     std::int16_t m_lastPercent = 0;
     int m_redrawCount = 0;
     QImage m_image;
