@@ -6,7 +6,11 @@ bench=$1 banner=$2 bare=$3
 text=日本語バナー作成テスト用の文字列二十五文字ちょうど
 export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8
 # Qt warns about this on every start when it is missing; keep the output readable.
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
 
 commit=$(git -C "$(dirname "$0")" rev-parse --short HEAD 2>/dev/null || echo unknown)
 echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, $(uname -m), commit $commit"
