@@ -18,6 +18,13 @@ namespace {
 // Dark samples among the four pixels of one half cell, rows y to y + 1.
 int DarkCount(const Colour *pixels)
 {
+    // Most half cells lie wholly on the paper or wholly in a stroke.
+    const Colour all = pixels[0] & pixels[1] & pixels[2] & pixels[3];
+    const Colour any = pixels[0] | pixels[1] | pixels[2] | pixels[3];
+    if (all == 0x00FFFFFF && any == 0x00FFFFFF)
+        return 0;
+    if (any == 0)
+        return 4;
     return CountsAsDark(pixels[0]) + CountsAsDark(pixels[1]) + CountsAsDark(pixels[2])
         + CountsAsDark(pixels[3]);
 }

@@ -22,6 +22,19 @@ int TwipsToPixels(float twips, float twipsPerPixel)
     // Round up, so the scan of a slanted single character stays inside the picture.
     return std::max(1, int(std::ceil(twips / twipsPerPixel)));
 }
+// Qt reaches a registered substitute only after asking fontconfig for the
+// missing family's fallbacks, which costs more than a small banner; taking the
+// first installed substitute here gives the same family without that.
+QString InstalledFamilyFor(const QString &name)
+{
+    if (QFontDatabase::hasFamily(name))
+        return name;
+    for (const QString &substitute : QFont::substitutes(name))
+        if (QFontDatabase::hasFamily(substitute))
+            return substitute;
+    return name; // Qt's own matching decides
+}
+
 }  // namespace
 
 std::pair<float, float> ScreenTwipsPerPixel()
@@ -39,7 +52,7 @@ ImageSurface::ImageSurface()
 {
     RegisterFontSubstitutes();
     std::tie(m_twipsPerPixelX, m_twipsPerPixelY) = ScreenTwipsPerPixel();
-    m_font.setFamily(kDesignGothic);
+    SetFontName(kDesignGothic);
     m_font.setStyleHint(QFont::AnyStyle, QFont::PreferAntialias);
     SetFontSize(72);
     resizeImage(1, 1);
@@ -49,7 +62,7 @@ ImageSurface::ImageSurface()
 void ImageSurface::SetFontName(const QString &name)
 {
     // Nothing chosen: keep drawing with the design's gothic.
-    m_font.setFamily(name.isEmpty() ? kDesignGothic : name);
+    m_font.setFamily(InstalledFamilyFor(name.isEmpty() ? kDesignGothic : name));
 }
 
 QString ImageSurface::FontName() const

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <limits>
+
 namespace orvendal {
 
 namespace {
@@ -34,12 +36,26 @@ ProgressBar::~ProgressBar()
 
 void ProgressBar::OnCell(std::int32_t cellCount, std::int32_t progressTotal)
 {
+    // A division per cell costs more than the cell's scan; within a run only
+    // the count moves, through a range known to give the same percentage.
+    if (progressTotal == m_quietTotal && cellCount >= m_quietFrom && cellCount < m_quietUntil)
+        return;
     if (progressTotal <= 0)
         return;
     const std::int32_t percent = cellCount * 100 / progressTotal;
-    if (percent == m_lastPercent || percent > 100)
-        return;
-    redraw(cellCount, progressTotal);
+    if (percent != m_lastPercent && percent <= 100)
+        redraw(cellCount, progressTotal);
+    rememberQuietCounts(progressTotal);
+}
+
+void ProgressBar::rememberQuietCounts(std::int32_t progressTotal)
+{
+    // The counts c with c * 100 / total == LastPercent; from 100 on nothing redraws.
+    const std::int64_t total = progressTotal;
+    m_quietTotal = progressTotal;
+    m_quietFrom = std::int32_t((m_lastPercent * total + 99) / 100);
+    m_quietUntil = m_lastPercent >= 100 ? std::numeric_limits<std::int32_t>::max()
+                                        : std::int32_t(((m_lastPercent + 1) * total + 99) / 100);
 }
 
 bool ProgressBar::Yield()

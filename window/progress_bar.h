@@ -40,6 +40,7 @@ protected:
 private:
     void redraw(std::int32_t cellCount, std::int32_t progressTotal);
     bool eventsDue();
+    void rememberQuietCounts(std::int32_t progressTotal);
 
     QWidget *m_picture;
     std::function<bool()> m_stopRequested;
@@ -47,6 +48,10 @@ private:
     QElapsedTimer m_sinceEvents; // invalid until the first Yield, which always processes
     int m_yieldsSinceClock = 0;
     std::int16_t m_lastPercent = 0;
+    // Counts known to leave the percentage as it is, for this total.
+    std::int32_t m_quietTotal = -1;
+    std::int32_t m_quietFrom = 0;
+    std::int32_t m_quietUntil = 0;
     int m_redrawCount = 0;
     QImage m_image;
 };
