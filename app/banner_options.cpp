@@ -66,7 +66,8 @@ BannerOptions ParseBannerOptions(const QStringList &arguments)
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1)
         return Refused(QStringLiteral("文字列は１つだけ指定してください！"));
-    const QString text = positional.value(0);
+    // As the window's text box takes a pasted text: line breaks and tabs become spaces.
+    const QString text = SingleLineText(positional.value(0));
 
     // The window's checks, in the window's order.
     if (CharacterCount(text) > kMaxTextCharacters)
@@ -75,7 +76,7 @@ BannerOptions ParseBannerOptions(const QStringList &arguments)
         return Refused(QStringLiteral("文字列を入力してください！"));
     BannerSettings &settings = options.settings;
     if (parser.isSet(replacement)) {
-        const QString character = parser.value(replacement);
+        const QString character = SingleLineText(parser.value(replacement));
         if (character.isEmpty())
             return Refused(QStringLiteral("置き換えキャラクタを指定してください．！"));
         if (CharacterCount(character) != 1)

@@ -48,7 +48,9 @@ void Print(std::FILE *stream, const QString &text)
 
 int Failed(std::FILE *err, const IoResult &result)
 {
-    Print(err, QStringLiteral("orvendal-banner: %1: %2\n").arg(result.path, result.reason));
+    Print(err, QStringLiteral("orvendal-banner: %1: %2\n"
+                              "orvendal-banner: ディスクの空きと、フォルダに書き込めるかを確かめてください．\n")
+                   .arg(result.path, result.reason));
     return kExitFailed;
 }
 
@@ -93,8 +95,10 @@ int RunBannerCommand(const BannerOptions &options, std::FILE *out, std::FILE *er
         return Failed(err, opened);
     const GenerateOutcome outcome = Generate(settings, table, surface, file, progress);
     const IoResult closed = file.CloseBannerFile();
-    if (outcome != GenerateOutcome::Completed || !closed.ok())
+    if (outcome != GenerateOutcome::Completed || !closed.ok()) {
+        file.RemoveBannerFile(); // as the window does: no half banner left behind
         return Failed(err, closed.ok() ? file.status() : closed);
+    }
     return kExitSuccess;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace orvendal {
 
@@ -68,6 +69,16 @@ IoResult BannerFile::CloseBannerFile()
             return fail(m_file.errorString());
     }
     return m_status;
+}
+
+bool BannerFile::RemoveBannerFile()
+{
+    if (m_file.isOpen())
+        m_file.close();
+    const QFileInfo info(m_file.fileName());
+    if (m_file.fileName().isEmpty() || info.isSymLink() || !info.isFile())
+        return false;
+    return m_file.remove();
 }
 
 IoResult BannerFile::fail(const QString &reason)

@@ -24,6 +24,10 @@ public:
     IoResult OpenBannerFile(const QString &path);
     IoResult WriteBannerLine(const QString &line);
     IoResult CloseBannerFile();
+    // After a failed run: closes and deletes what was written, so no half
+    // banner is left to be taken for a whole one. A directory, a device or a
+    // symlink standing at the path is not ours and stays. True when removed.
+    bool RemoveBannerFile();
 
     bool TakeLine(const QString &line) override { return WriteBannerLine(line).ok(); }
 

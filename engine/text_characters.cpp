@@ -26,4 +26,31 @@ int CharacterCount(const QString &text)
     return count;
 }
 
+QString SingleLineText(const QString &text)
+{
+    QString line;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        switch (unit) {
+        case u'\r':
+            if (i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            [[fallthrough]];
+        case u'\n':
+        case u'\t':
+        case u'\v':
+        case u'\f':
+        case u'\u0085':
+        case u'\u2028':
+        case u'\u2029':
+            line.append(u' ');
+            break;
+        default:
+            line.append(text[i]);
+        }
+    }
+    return line;
+}
+
 }  // namespace orvendal

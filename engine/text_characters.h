@@ -10,4 +10,8 @@ namespace orvendal {
 QStringList SplitCharacters(const QString &text);
 int CharacterCount(const QString &text);
 
+// The text as a one-line box shows it: every line break (CR LF counted once)
+// and every tab becomes one space, so what is drawn and counted is what is seen.
+QString SingleLineText(const QString &text);
+
 }  // namespace orvendal

@@ -9,8 +9,14 @@ CharacterLimitValidator::CharacterLimitValidator(int limit, QObject *parent)
 {
 }
 
-QValidator::State CharacterLimitValidator::validate(QString &input, int &) const
+QValidator::State CharacterLimitValidator::validate(QString &input, int &position) const
 {
+    // A pasted line break or tab would show as a space yet draw otherwise: make it one.
+    const QString line = SingleLineText(input);
+    if (line != input) {
+        position = int(SingleLineText(input.left(position)).size());
+        input = line;
+    }
     return CharacterCount(input) <= m_limit ? Acceptable : Invalid;
 }
 

@@ -22,10 +22,11 @@ namespace {
 constexpr int kTextLimit = 25;
 const QString kTitle = QStringLiteral("Orvendal");
 
-QString FailureText(const QString &what, const IoResult &result)
+// What happened, where, the system's reason, and what the user can do about it.
+QString FailureText(const QString &what, const IoResult &result, const QString &advice)
 {
     return what + QLatin1Char('\n') + result.path + QStringLiteral("\n（") + result.reason
-        + QStringLiteral("）");
+        + QStringLiteral("）\n") + advice;
 }
 
 }  // namespace
@@ -56,17 +57,25 @@ void Form1::Command1_Click()
         if (outcome == GenerateOutcome::Stopped || m_closing)
             return;
         written = file.CloseBannerFile();
+        // A half banner must not pass for the whole one at the next look.
+        if (!written.ok())
+            file.RemoveBannerFile();
     }
     unlockControls();
     focusText1();
 
     if (!written.ok()) {
-        tell(QMessageBox::Warning, FailureText(QStringLiteral("ファイルを書き込めませんでした！"), written));
+        tell(QMessageBox::Warning,
+             FailureText(QStringLiteral("ファイルを書き込めませんでした！"), written,
+                         QStringLiteral("ディスクの空きと、フォルダに書き込めるかを確かめてから、"
+                                        "もう一度はじめてください．")));
         return;
     }
     const IoResult shown = m_services.launchEditor(written.path);
     if (!shown.ok())
-        tell(QMessageBox::Warning, FailureText(QStringLiteral("エディタを起動できませんでした！"), shown));
+        tell(QMessageBox::Warning,
+             FailureText(QStringLiteral("エディタを起動できませんでした！"), shown,
+                         QStringLiteral("ファイルはできています．テキストエディタで開いてください．")));
 }
 
 bool Form1::refuseInput()

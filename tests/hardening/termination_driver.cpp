@@ -1,0 +1,44 @@
+// The window program with its banner file at argv[1] and an editor that only
+// says "editor" on standard output: a long run for a signal to stop.
+#include "form1.h"
+#include "termination_signals.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace orvendal;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fputs("usage: orvendal_termination_driver FILE\n", stderr);
+        return 2;
+    }
+    Form1Services services;
+    services.bannerFilePath = QString::fromLocal8Bit(argv[1]);
+    services.showMessage = [](QWidget *, const Message &message) {
+        std::printf("message %s\n", message.text.toUtf8().constData());
+        std::fflush(stdout);
+    };
+    services.launchEditor = [](const QString &path) {
+        std::puts("editor");
+        std::fflush(stdout);
+        return IoResult::success(path);
+    };
+
+    Form1 form(services);
+    CloseOnTerminationSignals(&form);
+    form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("abcdefghijklmnopqrstuvwxy"));
+    form.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("200"));
+    form.show();
+    QTimer::singleShot(0, &form, [&form] { form.findChild<QPushButton *>(QStringLiteral("Command1"))->click(); });
+    const int status = QApplication::exec();
+    std::puts("ended");
+    return status;
+}

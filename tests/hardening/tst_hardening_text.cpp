@@ -1,0 +1,268 @@
+// Texts and replacement characters as a user types or pastes them, through the
+// real window and through orvendal-banner.
+#include "window_harness.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+using namespace orvendal;
+using namespace orvendal::hardening;
+
+namespace {
+
+const QString kTooLong = QStringLiteral("文字列が長すぎます！");
+
+bool HasInk(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        if (!line.trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+// The banner file's lines without the empty piece after the last line end.
+QStringList BannerLines(const Harness &h)
+{
+    QStringList lines = FileLines(h.path);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestHardeningText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void charactersAreDrawnWhole_data();
+    void charactersAreDrawnWhole();
+    void limitsCountWhatTheUserSees_data();
+    void limitsCountWhatTheUserSees();
+    void pastedLineBreaksAndTabsBecomeSpaces_data();
+    void pastedLineBreaksAndTabsBecomeSpaces();
+    void replacementIsWrittenWhole_data();
+    void replacementIsWrittenWhole();
+    void missingGlyphsStillDraw_data();
+    void missingGlyphsStillDraw();
+};
+
+void TestHardeningText::charactersAreDrawnWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("horizontal");
+
+    const QList<std::pair<const char *, QString>> texts = {
+        {"emoji", QStringLiteral("😀☺")},
+        {"emoji with VS16", QStringLiteral("❤️☺️")},
+        {"ZWJ sequence", QStringLiteral("👩‍💻👨‍👩‍👧")},
+        {"skin tone and flag", QStringLiteral("👍🏽🇯🇵")},
+        {"combining acute", QStringLiteral("e\u0301a\u0301")},
+        {"kana with combining voiced mark", QStringLiteral("か\u3099は\u309A")},
+        {"Hebrew", QStringLiteral("שלום")},
+        {"Arabic", QStringLiteral("سلام")},
+        {"full- and half-width mix", QStringLiteral("ＡBｶカ１2")},
+    };
+    for (const auto &[name, text] : texts) {
+        QTest::addRow("%s, horizontal", name) << text << true;
+        QTest::addRow("%s, vertical", name) << text << false;
+    }
+}
+
+void TestHardeningText::charactersAreDrawnWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, horizontal);
+
+    auto h = MakeHarness();
+    QVERIFY(h);
+    h->edit("Text1")->setText(text);
+    h->setSize(20);
+    h->choose("chkHorizontal", horizontal);
+    h->run();
+    QVERIFY2(h->messages.isEmpty(), qPrintable(h->messages.value(0).text));
+    QCOMPARE(h->editorPaths.size(), 1);
+
+    const QStringList characters = SplitCharacters(text);
+    const BannerLayout layout = LayoutFor(text, h->fontName(), 20, false, false, horizontal);
+    const QStringList lines = BannerLines(*h);
+    const int blocks = horizontal ? 1 : int(characters.size());
+    QCOMPARE(lines.size(), blocks * layout.BandCount());
+    for (const QString &line : lines)
+        QCOMPARE(line.size(), layout.ColumnCount());
+    // A mark or selector cut off its base would come out as a block of its own, mostly blank.
+    for (int block = 0; block < blocks; ++block)
+        QVERIFY2(HasInk(lines.mid(block * layout.BandCount(), layout.BandCount())),
+                 qPrintable(QStringLiteral("block %1 (%2) has no ink")
+                                .arg(block)
+                                .arg(horizontal ? text : characters[block])));
+}
+
+void TestHardeningText::limitsCountWhatTheUserSees_data()
+{
+    // One user-perceived character of several UTF-16 units each.
+    QTest::addColumn<QString>("character");
+    QTest::newRow("emoji with VS16") << QStringLiteral("❤️");
+    QTest::newRow("ZWJ family") << QStringLiteral("👨‍👩‍👧");
+    QTest::newRow("letter with combining acute") << QStringLiteral("e\u0301");
+    QTest::newRow("kana with combining voiced mark") << QStringLiteral("か\u3099");
+    QTest::newRow("half-width kana with its voiced mark") << QStringLiteral("ﾊﾟ");
+    QTest::newRow("Hebrew letter with points") << QStringLiteral("שָׁ");
+}
+
+void TestHardeningText::limitsCountWhatTheUserSees()
+{
+    QFETCH(QString, character);
+    QCOMPARE(CharacterCount(character), 1);
+
+    auto h = MakeHarness();
+    QVERIFY(h);
+    QLineEdit *text1 = h->edit("Text1");
+    text1->clear();
+    text1->setFocus();
+    for (int i = 0; i < 41; ++i)
+        text1->insert(character); // as an input method commits it: whole
+    QCOMPARE(text1->text(), character.repeated(40));
+
+    h->setSize(20);
+    text1->setText(character.repeated(25));
+    h->run();
+    QCOMPARE(h->messages.size(), 0);
+    QCOMPARE(h->editorPaths.size(), 1);
+    text1->setText(character.repeated(26));
+    h->run();
+    QCOMPARE(h->messages.size(), 1);
+    QCOMPARE(h->messages[0].text, kTooLong);
+    QCOMPARE(h->editorPaths.size(), 1);
+
+    const CommandOutcome fits = RunCommand({"--size", "20", character.repeated(25)});
+    QCOMPARE(fits.exitCode, 0);
+    const CommandOutcome tooLong = RunCommand({"--size", "20", character.repeated(26)});
+    QCOMPARE(tooLong.exitCode, 2);
+    QVERIFY2(tooLong.err.contains(kTooLong), qPrintable(tooLong.err));
+}
+
+void TestHardeningText::pastedLineBreaksAndTabsBecomeSpaces_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("tab") << "Ab\tC" << "Ab C";
+    QTest::newRow("LF") << "Ab\nC" << "Ab C";
+    QTest::newRow("CR LF, one break") << "Ab\r\nC" << "Ab C";
+    QTest::newRow("lone CR") << "Ab\rC" << "Ab C";
+    QTest::newRow("paragraph separator") << "Ab\u2029C" << "Ab C";
+    QTest::newRow("two breaks in a row") << "A\n\nC" << "A  C";
+}
+
+void TestHardeningText::pastedLineBreaksAndTabsBecomeSpaces()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+
+    auto h = MakeHarness();
+    QVERIFY(h);
+    QLineEdit *text1 = h->edit("Text1");
+    text1->setFocus();
+    text1->selectAll();
+    QApplication::clipboard()->setText(pasted);
+    text1->paste();
+    QCOMPARE(text1->text(), shown);
+    QCOMPARE(text1->cursorPosition(), int(shown.size()));
+
+    h->setSize(20);
+    h->run();
+    QCOMPARE(h->editorPaths.size(), 1);
+
+    // The command takes the same text, say from "$(cat file)", the same way.
+    const QString commandFile = h->dir.filePath(QStringLiteral("command.txt"));
+    const CommandOutcome outcome =
+        RunCommand({"--size", "20", "--font", h->fontName(), "-o", commandFile, pasted});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(ReadAll(commandFile), ReadAll(h->path));
+}
+
+void TestHardeningText::replacementIsWrittenWhole_data()
+{
+    QTest::addColumn<QString>("replacement");
+    QTest::newRow("full-width at sign") << QStringLiteral("＠");
+    QTest::newRow("emoji") << QStringLiteral("😀");
+    QTest::newRow("emoji with VS16") << QStringLiteral("❤️");
+}
+
+void TestHardeningText::replacementIsWrittenWhole()
+{
+    QFETCH(QString, replacement);
+
+    auto h = MakeHarness();
+    QVERIFY(h);
+    QLineEdit *txtChar = h->edit("txtChar");
+    txtChar->clear();
+    txtChar->insert(replacement);
+    QCOMPARE(txtChar->text(), replacement);
+    txtChar->insert(QStringLiteral("x")); // one character is all the box takes
+    QCOMPARE(txtChar->text(), replacement);
+
+    h->choose("optChar1", true);
+    h->edit("Text1")->setText(QStringLiteral("口A"));
+    h->setSize(20);
+    h->run();
+    QCOMPARE(h->editorPaths.size(), 1);
+
+    const BannerLayout layout = LayoutFor("口A", h->fontName(), 20, false, false, true);
+    const QStringList lines = BannerLines(*h);
+    QCOMPARE(lines.size(), layout.BandCount());
+    int dark = 0;
+    for (const QString &line : lines) {
+        const QStringList cells = SplitCharacters(line);
+        QCOMPARE(cells.size(), layout.ColumnCount());
+        for (const QString &cell : cells) {
+            QVERIFY2(cell == u' ' || cell == replacement, qPrintable(cell));
+            dark += cell == replacement;
+        }
+    }
+    QVERIFY(dark > 0);
+
+    const QString commandFile = h->dir.filePath(QStringLiteral("command.txt"));
+    const CommandOutcome outcome = RunCommand(
+        {"--size", "20", "--font", h->fontName(), "--char", replacement, "-o", commandFile, "口A"});
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(ReadAll(commandFile), ReadAll(h->path));
+}
+
+void TestHardeningText::missingGlyphsStillDraw_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Hangul, from a fallback font") << QStringLiteral("한");
+    QTest::newRow("Devanagari, in no installed font") << QStringLiteral("क");
+    QTest::newRow("private use, in no font") << QStringLiteral("\uE000");
+    QTest::newRow("last plane's last code point") << QStringLiteral("\U0010FFFD");
+}
+
+void TestHardeningText::missingGlyphsStillDraw()
+{
+    QFETCH(QString, text);
+
+    auto h = MakeHarness();
+    QVERIFY(h);
+    h->edit("Text1")->setText(QStringLiteral("A") + text);
+    h->setSize(20);
+    h->choose("chkHorizontal", false);
+    h->run();
+    QVERIFY2(h->messages.isEmpty(), qPrintable(h->messages.value(0).text));
+    QCOMPARE(h->editorPaths.size(), 1);
+
+    const BannerLayout layout = LayoutFor("A" + text, h->fontName(), 20, false, false, false);
+    const QStringList lines = BannerLines(*h);
+    QCOMPARE(lines.size(), 2 * layout.BandCount());
+    // The second block is the missing character: a fallback glyph or a box, never nothing.
+    QVERIFY(HasInk(lines.mid(layout.BandCount())));
+}
+
+QTEST_MAIN(TestHardeningText)
+#include "tst_hardening_text.moc"
