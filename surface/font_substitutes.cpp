@@ -1,6 +1,7 @@
 #include "font_substitutes.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 #include <mutex>
@@ -30,6 +31,17 @@ void RegisterFontSubstitutes()
         QFont::insertSubstitutions(QStringLiteral("FixedSys"),
                                    QStringList{gothic.first(), QStringLiteral("DejaVu Sans Mono")});
     });
+}
+
+QString InstalledFamilyFor(const QString &name)
+{
+    RegisterFontSubstitutes();
+    if (QFontDatabase::hasFamily(name))
+        return name;
+    for (const QString &substitute : QFont::substitutes(name))
+        if (QFontDatabase::hasFamily(substitute))
+            return substitute;
+    return name; // Qt's own matching decides
 }
 
 }  // namespace orvendal

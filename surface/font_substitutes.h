@@ -9,6 +9,11 @@ namespace orvendal {
 // Safe to call more than once.
 void RegisterFontSubstitutes();
 
+// The family to ask Qt for: the name when it is installed, else its first
+// installed substitute. Qt reaches a substitute only after asking fontconfig
+// for the missing family's fallbacks, which costs more than a small banner.
+QString InstalledFamilyFor(const QString &name);
+
 // The design's default font for captions, text boxes and the banner.
 inline const QString kDesignGothic = QStringLiteral("ＭＳ ゴシック");
 inline const QString kDesignProportionalGothic = QStringLiteral("ＭＳ Ｐゴシック");

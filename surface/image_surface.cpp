@@ -22,19 +22,6 @@ int TwipsToPixels(float twips, float twipsPerPixel)
     // Round up, so the scan of a slanted single character stays inside the picture.
     return std::max(1, int(std::ceil(twips / twipsPerPixel)));
 }
-// Qt reaches a registered substitute only after asking fontconfig for the
-// missing family's fallbacks, which costs more than a small banner; taking the
-// first installed substitute here gives the same family without that.
-QString InstalledFamilyFor(const QString &name)
-{
-    if (QFontDatabase::hasFamily(name))
-        return name;
-    for (const QString &substitute : QFont::substitutes(name))
-        if (QFontDatabase::hasFamily(substitute))
-            return substitute;
-    return name; // Qt's own matching decides
-}
-
 }  // namespace
 
 std::pair<float, float> ScreenTwipsPerPixel()

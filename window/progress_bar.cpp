@@ -23,8 +23,11 @@ constexpr double kInchesPerMetre = 1 / 0.0254;
 
 ProgressBar::ProgressBar(QWidget *picture, std::function<bool()> stopRequested,
                          std::chrono::milliseconds yieldInterval)
-    : m_picture(picture), m_stopRequested(std::move(stopRequested)), m_yieldInterval(yieldInterval)
+    : m_picture(picture), m_stopRequested(std::move(stopRequested)), m_yieldInterval(yieldInterval),
+      m_labelFont(InstalledFamilyFor(kDesignGothic))
 {
+    // Kept for the whole run: a font made afresh is matched afresh at every redraw.
+    m_labelFont.setPointSizeF(kLabelPoints);
     m_picture->installEventFilter(this);
 }
 
@@ -106,9 +109,7 @@ void ProgressBar::redraw(std::int32_t cellCount, std::int32_t progressTotal)
     painter.setPen(percent > 55 ? kWhite : kBlack);
 
     m_lastPercent = std::int16_t(std::min<std::int32_t>(cellCount * 100 / progressTotal, 100));
-    QFont font(kDesignGothic);
-    font.setPointSizeF(kLabelPoints);
-    painter.setFont(font);
+    painter.setFont(m_labelFont);
     const QPointF topLeft(x(w / 2.1), y(kLabelTopTwips));
     painter.drawText(QRectF(topLeft, QSizeF(x(w), y(h))), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                      QString::number(m_lastPercent) + QLatin1Char('%'));

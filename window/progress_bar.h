@@ -3,6 +3,7 @@
 #include "progress_sink.h"
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QImage>
 #include <QObject>
 
@@ -54,6 +55,7 @@ private:
     std::int32_t m_quietUntil = 0;
     int m_redrawCount = 0;
     QImage m_image;
+    QFont m_labelFont;
 };
 
 }  // namespace orvendal
