@@ -14,8 +14,9 @@ QString BannerFilePath(const QString &directory);
 QString DefaultBannerFilePath();
 
 // The banner file of one run: replaced on open, one CR LF line per band in the
-// system's multibyte encoding. Each line goes out in one write, so a program
-// ended mid-run leaves only complete lines.
+// system's multibyte encoding. Lines go out whole, a few dozen kilobytes at a
+// time and all of them at close, so a program ended mid-run leaves only
+// complete lines.
 class BannerFile final : public LineSink {
 public:
     BannerFile() = default;
@@ -35,10 +36,12 @@ public:
     const IoResult &status() const { return m_status; }
 
 private:
+    IoResult writePending();
     IoResult fail(const QString &reason);
 
     QFile m_file;
     QStringEncoder m_encoder{QStringConverter::System};
+    QByteArray m_pending; // whole encoded lines not yet written
     qint64 m_completeBytes = 0;
     IoResult m_status;
 };

@@ -151,11 +151,11 @@ void TestBannerFile::fullDiskReportsTheFailure()
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
     BannerFile file;
     QVERIFY(file.OpenBannerFile(path).ok());
-    const IoResult written = file.WriteBannerLine(QStringLiteral("line"));
-    QVERIFY(!written.ok());
-    QCOMPARE(written.path, path);
-    QVERIFY2(!written.reason.isEmpty(), "the system's reason is passed on");
-    QVERIFY(!file.CloseBannerFile().ok());
+    (void)file.WriteBannerLine(QStringLiteral("line")); // may wait in memory until close
+    const IoResult closed = file.CloseBannerFile();
+    QVERIFY(!closed.ok());
+    QCOMPARE(closed.path, path);
+    QVERIFY2(!closed.reason.isEmpty(), "the system's reason is passed on");
 #else
     QSKIP("needs /dev/full");
 #endif
@@ -169,22 +169,25 @@ void TestBannerFile::fullDiskLeavesOnlyCompleteLines()
     const QString mountPoint = dir.filePath(QStringLiteral("small"));
     QVERIFY(QDir().mkpath(mountPoint));
     if (QProcess::execute(QStringLiteral("mount"),
-                          {"-t", "tmpfs", "-o", "size=8k", "tmpfs", mountPoint}) != 0)
+                          {"-t", "tmpfs", "-o", "size=100k", "tmpfs", mountPoint}) != 0)
         QSKIP("mounting a small tmpfs is not allowed here");
     const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
 
     const QString path = BannerFilePath(mountPoint);
-    const QString line(1000, u'a'); // 8 k hold 8 lines and part of the ninth
+    // 100 k hold 102 lines of 1002 bytes and part of the next; the file goes
+    // out in blocks of whole lines, and the block that did not fit is taken back.
+    const QString line(1000, u'a');
     BannerFile file;
     QVERIFY(file.OpenBannerFile(path).ok());
-    int written = 0;
-    while (written < 100 && file.WriteBannerLine(line).ok())
-        ++written;
-    QVERIFY(written < 100);
+    int accepted = 0;
+    while (accepted < 200 && file.WriteBannerLine(line).ok())
+        ++accepted;
     QVERIFY(!file.CloseBannerFile().ok());
     const QByteArray bytes = ReadAll(path);
-    QCOMPARE(bytes.size(), qsizetype(written) * 1002);
-    QVERIFY(bytes.isEmpty() || bytes.endsWith("\r\n"));
+    QVERIFY2(bytes.size() > 0, "the blocks that fitted stay");
+    QCOMPARE(bytes.size() % 1002, 0);
+    QVERIFY(bytes.size() < 200 * 1002);
+    QVERIFY(bytes.endsWith("\r\n"));
 #else
     QSKIP("needs Linux mounts");
 #endif
