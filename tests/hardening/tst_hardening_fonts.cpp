@@ -1,0 +1,148 @@
+// Real fonts on the real surface, without the window: missing, symbol, very
+// tall or wide designs, and every size of the list with bold and italic. Each
+// banner must have the layout's shape and be drawn with ink.
+#include "banner_layout.h"
+#include "banner_settings.h"
+#include "font_substitutes.h"
+#include "generate.h"
+#include "glyph_table.h"
+#include "image_surface.h"
+#include "line_sink.h"
+#include "progress_sink.h"
+#include "text_characters.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QTest>
+
+using namespace orvendal;
+
+namespace {
+
+const QString kAutoGlyphs = QStringLiteral(" `.^,\"_1rxYnTeVa");
+
+struct Lines final : LineSink {
+    QStringList lines;
+    bool TakeLine(const QString &line) override
+    {
+        lines.append(line);
+        return true;
+    }
+};
+
+struct Silent final : ProgressSink {
+    void OnCell(std::int32_t, std::int32_t) override {}
+    bool Yield() override { return true; }
+};
+
+void CheckBanner(const BannerSettings &settings)
+{
+    ImageSurface surface;
+    surface.SetFontSize(settings.fontSize);
+    surface.SetFontName(settings.fontName);
+    surface.SetFontItalic(settings.italic);
+    surface.SetFontBold(settings.bold);
+    GlyphTable table;
+    table.FillAuto();
+    Lines lines;
+    Silent progress;
+    QCOMPARE(Generate(settings, table, surface, lines, progress), GenerateOutcome::Completed);
+
+    const int characters = CharacterCount(settings.text);
+    const BannerLayout layout = ComputeBannerLayout(LayoutInputFor(characters, settings.horizontal, surface));
+    QCOMPARE(lines.lines.size(), (settings.horizontal ? 1 : characters) * layout.BandCount());
+    bool ink = false;
+    for (const QString &line : lines.lines) {
+        QCOMPARE(line.size(), layout.ColumnCount());
+        for (QChar glyph : line)
+            QVERIFY2(kAutoGlyphs.contains(glyph), qPrintable(line));
+        ink = ink || !line.trimmed().isEmpty();
+    }
+    QVERIFY2(ink, "the text was drawn");
+}
+
+}  // namespace
+
+class TestHardeningFonts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fontsOfEveryKind_data();
+    void fontsOfEveryKind();
+    void everySizeBoldAndItalic_data();
+    void everySizeBoldAndItalic();
+};
+
+void TestHardeningFonts::fontsOfEveryKind_data()
+{
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<bool>("installed"); // false: must be missing, and is matched to another
+    QTest::addColumn<bool>("horizontal"); // vertical rows are bold and italic too
+
+    const QList<std::tuple<const char *, QString, bool>> fonts = {
+        {"the design gothic, missing on Linux", QStringLiteral("ＭＳ ゴシック"), false},
+        {"a name no system has", QStringLiteral("Nonexistent Font"), false},
+        {"monospaced", QStringLiteral("DejaVu Sans Mono"), true},
+        {"serif", QStringLiteral("DejaVu Serif"), true},
+        {"symbol font", QStringLiteral("Standard Symbols PS"), true},
+        {"dingbats", QStringLiteral("D050000L"), true},
+        {"tall math design", QStringLiteral("DejaVu Math TeX Gyre"), true},
+        {"wide script with long swashes", QStringLiteral("Z003"), true},
+        {"narrow design", QStringLiteral("Nimbus Sans Narrow"), true},
+    };
+    for (const auto &[name, font, installed] : fonts) {
+        QTest::addRow("%s, horizontal", name) << font << installed << true;
+        QTest::addRow("%s, vertical bold italic", name) << font << installed << false;
+    }
+}
+
+void TestHardeningFonts::fontsOfEveryKind()
+{
+    QFETCH(QString, font);
+    QFETCH(bool, installed);
+    QFETCH(bool, horizontal);
+    if (QFontDatabase::hasFamily(font) != installed)
+        QSKIP("this machine's fonts differ");
+
+    BannerSettings settings;
+    settings.text = QStringLiteral("Wg口Æ");
+    settings.fontName = font;
+    settings.fontSize = 50;
+    settings.horizontal = horizontal;
+    settings.bold = settings.italic = !horizontal;
+    CheckBanner(settings);
+}
+
+void TestHardeningFonts::everySizeBoldAndItalic_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    for (int points : {20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 200}) {
+        QTest::addRow("%d pt", points) << double(points) << false << false;
+        QTest::addRow("%d pt bold", points) << double(points) << true << false;
+        QTest::addRow("%d pt italic", points) << double(points) << false << true;
+        QTest::addRow("%d pt bold italic", points) << double(points) << true << true;
+    }
+}
+
+void TestHardeningFonts::everySizeBoldAndItalic()
+{
+    QFETCH(double, points);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    BannerSettings settings;
+    settings.text = QStringLiteral("Wj口");
+    settings.fontName = kDesignGothic;
+    settings.fontSize = points;
+    settings.bold = bold;
+    settings.italic = italic;
+    CheckBanner(settings);
+    if (QTest::currentTestFailed())
+        return;
+    settings.horizontal = false;
+    CheckBanner(settings);
+}
+
+QTEST_MAIN(TestHardeningFonts)
+#include "tst_hardening_fonts.moc"
