@@ -75,12 +75,10 @@ bool ProgressBar::eventsDue()
     // Reading the clock costs about as much as scanning a cell, and a cell
     // takes well under a microsecond: looking every 64 cells keeps the interval.
     constexpr int kYieldsPerClockReading = 64;
-    if (!m_sinceEvents.isValid())
-        return true;
-    if (++m_yieldsSinceClock < kYieldsPerClockReading)
+    if (--m_yieldsUntilClock > 0)
         return false;
-    m_yieldsSinceClock = 0;
-    return m_sinceEvents.elapsed() >= m_yieldInterval.count();
+    m_yieldsUntilClock = kYieldsPerClockReading;
+    return !m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= m_yieldInterval.count();
 }
 
 void ProgressBar::redraw(std::int32_t cellCount, std::int32_t progressTotal)

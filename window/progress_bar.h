@@ -47,7 +47,7 @@ private:
     std::function<bool()> m_stopRequested;
     std::chrono::milliseconds m_yieldInterval;
     QElapsedTimer m_sinceEvents; // invalid until the first Yield, which always processes
-    int m_yieldsSinceClock = 0;
+    int m_yieldsUntilClock = 1; // the first Yield looks at once
     std::int16_t m_lastPercent = 0;
     // Counts known to leave the percentage as it is, for this total.
     std::int32_t m_quietTotal = -1;
