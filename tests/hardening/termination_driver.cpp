@@ -1,5 +1,6 @@
 // The window program with its banner file at argv[1] and an editor that only
-// says "editor" on standard output: a long run for a signal to stop.
+// says "editor" on standard output: a long run for a signal to stop. Text and
+// size may follow, for a small run under valgrind.
 #include "form1.h"
 #include "termination_signals.h"
 
@@ -17,7 +18,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fputs("usage: orvendal_termination_driver FILE\n", stderr);
+        std::fputs("usage: orvendal_termination_driver FILE [TEXT [POINTS]]\n", stderr);
         return 2;
     }
     Form1Services services;
@@ -34,8 +35,10 @@ int main(int argc, char *argv[])
 
     Form1 form(services);
     CloseOnTerminationSignals(&form);
-    form.findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("abcdefghijklmnopqrstuvwxy"));
-    form.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("200"));
+    const QStringList arguments = QApplication::arguments();
+    form.findChild<QLineEdit *>(QStringLiteral("Text1"))
+        ->setText(arguments.value(2, QStringLiteral("abcdefghijklmnopqrstuvwxy")));
+    form.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText(arguments.value(3, QStringLiteral("200")));
     form.show();
     QTimer::singleShot(0, &form, [&form] { form.findChild<QPushButton *>(QStringLiteral("Command1"))->click(); });
     const int status = QApplication::exec();

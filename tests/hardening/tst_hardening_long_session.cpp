@@ -78,6 +78,11 @@ void TestHardeningLongSession::hundredRunsInOneWindow()
     qInfo("VmRSS after run 10: %lld kB, after run 100: %lld kB; VmHWM %lld kB and %lld kB",
           rssAfter10, rssAfter100, peakAfter10, peakAfter100);
     QVERIFY(rssAfter10 > 0 && rssAfter100 > 0);
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed blocks in quarantine, so resident memory grows
+    // by design there; LeakSanitizer checks for leaks at exit instead.
+    return;
+#endif
     QVERIFY2(rssAfter100 - rssAfter10 <= kSlackKilobytes, "resident memory grows with the runs");
     QVERIFY2(peakAfter100 - peakAfter10 <= kSlackKilobytes, "peak memory grows with the runs");
 }
