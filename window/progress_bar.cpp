@@ -83,6 +83,27 @@ bool ProgressBar::eventsDue()
 
 void ProgressBar::redraw(std::int32_t cellCount, std::int32_t progressTotal)
 {
+    m_lastPercent = std::int16_t(std::min<std::int32_t>(cellCount * 100 / progressTotal, 100));
+    m_drawnCount = cellCount;
+    m_drawnTotal = progressTotal;
+    ++m_redrawCount;
+    // Painted when the box is next painted, at most once an event turn: the
+    // run lets events through only every few milliseconds, so painting each of
+    // up to 100 redraws at once would cost more than a small banner.
+    m_stale = true;
+    m_picture->update();
+}
+
+const QImage &ProgressBar::image()
+{
+    if (m_stale)
+        paintPicture();
+    return m_image;
+}
+
+void ProgressBar::paintPicture()
+{
+    m_stale = false;
     const TwipsScale scale = TwipsScale::FromScreen();
     const qreal ratio = m_picture->devicePixelRatioF();
     const QSize pixels = m_picture->size() * ratio;
@@ -99,27 +120,22 @@ void ProgressBar::redraw(std::int32_t cellCount, std::int32_t progressTotal)
     const auto x = [&](double twips) { return twips / scale.perPixelX; };
     const auto y = [&](double twips) { return twips / scale.perPixelY; };
     // Reals as the count over the total, so that exactly 55 % stays 55.
-    const double percent = double(cellCount) * 100 / double(progressTotal);
+    const double percent = double(m_drawnCount) * 100 / double(m_drawnTotal);
 
     QPainter painter(&m_image);
     painter.fillRect(QRectF(0, 0, x(w), y(h)), kWhite);
-    painter.fillRect(QRectF(0, 0, x(w * cellCount / progressTotal), y(h)), kBlue);
+    painter.fillRect(QRectF(0, 0, x(w * m_drawnCount / m_drawnTotal), y(h)), kBlue);
     painter.setPen(percent > 55 ? kWhite : kBlack);
-
-    m_lastPercent = std::int16_t(std::min<std::int32_t>(cellCount * 100 / progressTotal, 100));
     painter.setFont(m_labelFont);
     const QPointF topLeft(x(w / 2.1), y(kLabelTopTwips));
     painter.drawText(QRectF(topLeft, QSizeF(x(w), y(h))), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
                      QString::number(m_lastPercent) + QLatin1Char('%'));
-    painter.end();
-
-    ++m_redrawCount;
-    m_picture->update();
 }
 
 bool ProgressBar::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_picture && event->type() == QEvent::Paint && !m_image.isNull()) {
+    if (watched == m_picture && event->type() == QEvent::Paint && (m_stale || !m_image.isNull())) {
+        image();
         QPainter painter(m_picture);
         painter.drawImage(QPointF(0, 0), m_image);
         return true;

@@ -33,13 +33,14 @@ public:
     int redrawCount() const { return m_redrawCount; }
     std::int16_t lastPercent() const { return m_lastPercent; }
     // The picture as last drawn, in the box's device pixels.
-    const QImage &image() const { return m_image; }
+    const QImage &image();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void redraw(std::int32_t cellCount, std::int32_t progressTotal);
+    void paintPicture();
     bool eventsDue();
     void rememberQuietCounts(std::int32_t progressTotal);
 
@@ -54,6 +55,9 @@ private:
     std::int32_t m_quietFrom = 0;
     std::int32_t m_quietUntil = 0;
     int m_redrawCount = 0;
+    std::int32_t m_drawnCount = 0; // what the last redraw shows
+    std::int32_t m_drawnTotal = 1;
+    bool m_stale = false;          // redrawn since last painted
     QImage m_image;
     QFont m_labelFont;
 };
