@@ -49,7 +49,7 @@ void Print(std::FILE *stream, const QString &text)
 int Failed(std::FILE *err, const IoResult &result)
 {
     Print(err, QStringLiteral("orvendal-banner: %1: %2\n"
-                              "orvendal-banner: ディスクの空きと、フォルダに書き込めるかを確かめてください．\n")
+                              "orvendal-banner: ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてください．\n")
                    .arg(result.path, result.reason));
     return kExitFailed;
 }

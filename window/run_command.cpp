@@ -67,7 +67,7 @@ void Form1::Command1_Click()
     if (!written.ok()) {
         tell(QMessageBox::Warning,
              FailureText(QStringLiteral("ファイルを書き込めませんでした！"), written,
-                         QStringLiteral("ディスクの空きと、フォルダに書き込めるかを確かめてから、"
+                         QStringLiteral("ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてから、"
                                         "もう一度はじめてください．")));
         return;
     }

@@ -15,7 +15,7 @@ namespace {
 
 const QString kFileName = QStringLiteral("Vorlett（無題）.txt");
 const QString kHeadline = QStringLiteral("ファイルを書き込めませんでした！");
-const QString kAdvice = QStringLiteral("ディスクの空きと、フォルダに書き込めるかを確かめて");
+const QString kAdvice = QStringLiteral("ディスクの空きと、ファイルやフォルダに書き込めるかを確かめて");
 
 // A tmpfs mounted for one test, unmounted with it. Empty when mounting is not allowed.
 struct Mount {
