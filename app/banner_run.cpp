@@ -2,7 +2,7 @@
 
 #include "banner_file.h"
 #include "banner_options.h"
-#include "generate.h"
+#include "generate_loop.h"
 #include "glyph_table.h"
 #include "image_surface.h"
 #include "line_sink.h"
@@ -82,7 +82,7 @@ int RunBannerCommand(const BannerOptions &options, std::FILE *out, std::FILE *er
     SilentProgress progress;
     if (options.outputPath.isEmpty()) {
         StreamLineSink lines(out);
-        const GenerateOutcome outcome = Generate(settings, table, surface, lines, progress);
+        const GenerateOutcome outcome = GenerateWith(settings, table, surface, lines, progress);
         if (outcome != GenerateOutcome::Completed || std::fflush(out) != 0) {
             Print(err, QStringLiteral("orvendal-banner: 標準出力に書けませんでした．\n"));
             return kExitFailed;
@@ -93,7 +93,7 @@ int RunBannerCommand(const BannerOptions &options, std::FILE *out, std::FILE *er
     BannerFile file;
     if (const IoResult opened = file.OpenBannerFile(options.outputPath); !opened.ok())
         return Failed(err, opened);
-    const GenerateOutcome outcome = Generate(settings, table, surface, file, progress);
+    const GenerateOutcome outcome = GenerateWith(settings, table, surface, file, progress);
     const IoResult closed = file.CloseBannerFile();
     if (outcome != GenerateOutcome::Completed || !closed.ok()) {
         file.RemoveBannerFile(); // as the window does: no half banner left behind

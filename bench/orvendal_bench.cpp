@@ -6,15 +6,13 @@
 #include "banner_layout.h"
 #include "banner_settings.h"
 #include "font_substitutes.h"
-#include "generate.h"
+#include "generate_loop.h"
 #include "glyph_table.h"
 #include "image_surface.h"
 #include "line_sink.h"
 #include "progress_sink.h"
 #include "text_characters.h"
-#if ORVENDAL_BENCH_WINDOW_PROGRESS
 #include "progress_bar.h"
-#endif
 
 #include <benchmark/benchmark.h>
 
@@ -101,40 +99,7 @@ struct Fixture {
 };
 Fixture *g_fixture = nullptr;
 
-#if ORVENDAL_BENCH_WINDOW_PROGRESS
 constexpr const char *kProgressName = "the window's ProgressBar";
-std::unique_ptr<ProgressSink> WindowProgress()
-{
-    return std::make_unique<ProgressBar>(g_fixture->picture);
-}
-#else
-constexpr const char *kProgressName = "a stand-in that processes events after every cell";
-// Until the window is built: the literal contract, a percent check per cell and
-// the event loop after every cell.
-class StandInProgress final : public ProgressSink {
-public:
-    void OnCell(std::int32_t cellCount, std::int32_t progressTotal) override
-    {
-        const std::int32_t percent = cellCount * 100 / progressTotal;
-        if (percent != m_lastPercent && percent <= 100) {
-            m_lastPercent = percent;
-            g_fixture->picture->update();
-        }
-    }
-    bool Yield() override
-    {
-        QCoreApplication::processEvents();
-        return true;
-    }
-
-private:
-    std::int32_t m_lastPercent = 0;
-};
-std::unique_ptr<ProgressSink> WindowProgress()
-{
-    return std::make_unique<StandInProgress>();
-}
-#endif
 
 // orvendal-banner's sinks, for the engine's own cost without the window.
 class SilentProgress final : public ProgressSink {
@@ -226,9 +191,10 @@ void BM_Run(benchmark::State &state, const Case *c)
             state.SkipWithError("cannot open the banner file");
             break;
         }
-        const std::unique_ptr<ProgressSink> progress = WindowProgress();
+        // The same types, so the same compiled loop, as the window's run.
+        ProgressBar progress(g_fixture->picture);
         const GenerateOutcome outcome =
-            Generate(settings, g_fixture->table, g_fixture->surface, file, *progress);
+            GenerateWith(settings, g_fixture->table, g_fixture->surface, file, progress);
         if (outcome != GenerateOutcome::Completed || !file.CloseBannerFile().ok()) {
             state.SkipWithError("the run did not complete");
             break;
@@ -247,7 +213,7 @@ void BM_Headless(benchmark::State &state, const Case *c)
     for (auto _ : state) {
         NullStreamSink lines;
         SilentProgress progress;
-        if (Generate(settings, g_fixture->table, g_fixture->surface, lines, progress)
+        if (GenerateWith(settings, g_fixture->table, g_fixture->surface, lines, progress)
             != GenerateOutcome::Completed) {
             state.SkipWithError("the run did not complete");
             break;
@@ -315,10 +281,10 @@ LoopGap LongestLoopGap(const Case &c)
     if (!file.OpenBannerFile(BannerFilePath(g_fixture->directory.path())).ok())
         return {};
     LoopProbe probe;
-    const std::unique_ptr<ProgressSink> progress = WindowProgress();
+    ProgressBar progress(g_fixture->picture);
     probe.start();
     const GenerateOutcome outcome =
-        Generate(settings, g_fixture->table, g_fixture->surface, file, *progress);
+        GenerateWith(settings, g_fixture->table, g_fixture->surface, file, progress);
     probe.finish();
     if (outcome != GenerateOutcome::Completed || !file.CloseBannerFile().ok())
         return {};

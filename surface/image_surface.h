@@ -43,9 +43,10 @@ public:
         return ColourFromRgb(reinterpret_cast<const QRgb *>(m_bits + y * m_bytesPerLine)[x]);
     }
 
-    void ReadCell(int x, int y, Colour pixels[8]) const override
+    // Inlined into the cell loop when it knows this type; the edge is rare.
+    [[gnu::always_inline]] void ReadCell(int x, int y, Colour pixels[8]) const override
     {
-        if (x < 0 || y < 0 || x + 1 >= m_width || y + 3 >= m_height) {
+        if (x < 0 || y < 0 || x + 1 >= m_width || y + 3 >= m_height) [[unlikely]] {
             RasterSurface::ReadCell(x, y, pixels); // at the edge: pixel by pixel
             return;
         }

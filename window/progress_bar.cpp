@@ -21,9 +21,9 @@ constexpr double kLabelPoints = 9;
 constexpr double kInchesPerMetre = 1 / 0.0254;
 }  // namespace
 
-ProgressBar::ProgressBar(QWidget *picture, std::function<bool()> stopRequested,
+ProgressBar::ProgressBar(QWidget *picture, const bool *stopRequested,
                          std::chrono::milliseconds yieldInterval)
-    : m_picture(picture), m_stopRequested(std::move(stopRequested)), m_yieldInterval(yieldInterval),
+    : m_picture(picture), m_stopRequested(stopRequested), m_yieldInterval(yieldInterval),
       m_labelFont(InstalledFamilyFor(kDesignGothic))
 {
     // Kept for the whole run: a font made afresh is matched afresh at every redraw.
@@ -37,12 +37,8 @@ ProgressBar::~ProgressBar()
     m_picture->update();
 }
 
-void ProgressBar::OnCell(std::int32_t cellCount, std::int32_t progressTotal)
+void ProgressBar::percentMayChange(std::int32_t cellCount, std::int32_t progressTotal)
 {
-    // A division per cell costs more than the cell's scan; within a run only
-    // the count moves, through a range known to give the same percentage.
-    if (progressTotal == m_quietTotal && cellCount >= m_quietFrom && cellCount < m_quietUntil)
-        return;
     if (progressTotal <= 0)
         return;
     const std::int32_t percent = cellCount * 100 / progressTotal;
@@ -61,24 +57,14 @@ void ProgressBar::rememberQuietCounts(std::int32_t progressTotal)
                                         : std::int32_t(((m_lastPercent + 1) * total + 99) / 100);
 }
 
-bool ProgressBar::Yield()
+void ProgressBar::processEventsWhenDue()
 {
-    if (eventsDue()) {
-        QCoreApplication::processEvents();
-        m_sinceEvents.start();
-    }
-    return !(m_stopRequested && m_stopRequested());
-}
-
-bool ProgressBar::eventsDue()
-{
-    // Reading the clock costs about as much as scanning a cell, and a cell
-    // takes well under a microsecond: looking every 64 cells keeps the interval.
     constexpr int kYieldsPerClockReading = 64;
-    if (--m_yieldsUntilClock > 0)
-        return false;
     m_yieldsUntilClock = kYieldsPerClockReading;
-    return !m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= m_yieldInterval.count();
+    if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < m_yieldInterval.count())
+        return;
+    QCoreApplication::processEvents();
+    m_sinceEvents.start();
 }
 
 void ProgressBar::redraw(std::int32_t cellCount, std::int32_t progressTotal)

@@ -8,7 +8,6 @@
 #include <QObject>
 
 #include <chrono>
-#include <functional>
 
 class QWidget;
 
@@ -23,12 +22,28 @@ public:
     // than the scan itself and nobody sees the difference.
     static constexpr std::chrono::milliseconds kDefaultYieldInterval{5};
 
-    explicit ProgressBar(QWidget *picture, std::function<bool()> stopRequested = {},
+    // Yield answers "stop" once *stopRequested is true.
+    explicit ProgressBar(QWidget *picture, const bool *stopRequested = nullptr,
                          std::chrono::milliseconds yieldInterval = kDefaultYieldInterval);
     ~ProgressBar() override;
 
-    void OnCell(std::int32_t cellCount, std::int32_t progressTotal) override;
-    bool Yield() override;
+    // Both run once a cell, so their common case is here, to be inlined.
+    void OnCell(std::int32_t cellCount, std::int32_t progressTotal) override
+    {
+        // A division per cell costs more than the cell's scan; within a run only
+        // the count moves, through a range known to give the same percentage.
+        if (progressTotal == m_quietTotal && cellCount >= m_quietFrom && cellCount < m_quietUntil)
+            return;
+        percentMayChange(cellCount, progressTotal);
+    }
+    bool Yield() override
+    {
+        // Reading the clock costs about as much as scanning a cell, and a cell
+        // takes well under a microsecond: looking every 64 cells keeps the interval.
+        if (--m_yieldsUntilClock <= 0)
+            processEventsWhenDue();
+        return !(m_stopRequested && *m_stopRequested);
+    }
 
     int redrawCount() const { return m_redrawCount; }
     std::int16_t lastPercent() const { return m_lastPercent; }
@@ -41,11 +56,12 @@ protected:
 private:
     void redraw(std::int32_t cellCount, std::int32_t progressTotal);
     void paintPicture();
-    bool eventsDue();
+    void percentMayChange(std::int32_t cellCount, std::int32_t progressTotal);
+    void processEventsWhenDue();
     void rememberQuietCounts(std::int32_t progressTotal);
 
     QWidget *m_picture;
-    std::function<bool()> m_stopRequested;
+    const bool *m_stopRequested;
     std::chrono::milliseconds m_yieldInterval;
     QElapsedTimer m_sinceEvents; // invalid until the first Yield, which always processes
     int m_yieldsUntilClock = 1; // the first Yield looks at once

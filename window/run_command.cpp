@@ -3,7 +3,7 @@
 
 #include "banner_file.h"
 #include "banner_settings.h"
-#include "generate.h"
+#include "generate_loop.h"
 #include "progress_bar.h"
 #include "text_characters.h"
 
@@ -51,8 +51,8 @@ void Form1::Command1_Click()
     BannerFile file;
     IoResult written = file.OpenBannerFile(m_services.bannerFilePath);
     if (written.ok()) {
-        ProgressBar bar(m_picPgs, [this] { return m_closing; });
-        const GenerateOutcome outcome = Generate(settings, m_glyphTable, m_picture1, file, bar);
+        ProgressBar bar(m_picPgs, &m_closing);
+        const GenerateOutcome outcome = GenerateWith(settings, m_glyphTable, m_picture1, file, bar);
         // The window is going away: leave the lines written so far and do nothing more.
         if (outcome == GenerateOutcome::Stopped || m_closing)
             return;

@@ -124,7 +124,7 @@ void TestProgressBar::yieldServesWaitingEventsAndReportsAStop()
 {
     auto picture = MakePicture();
     bool stop = false;
-    ProgressBar bar(picture.get(), [&stop] { return stop; });
+    ProgressBar bar(picture.get(), &stop);
     bool served = false;
     QTimer::singleShot(0, [&served] { served = true; });
 
