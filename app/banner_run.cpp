@@ -3,6 +3,7 @@
 #include "banner_file.h"
 #include "banner_options.h"
 #include "generate_loop.h"
+#include "run_setup.h"
 #include "glyph_table.h"
 #include "image_surface.h"
 #include "line_sink.h"
@@ -60,17 +61,9 @@ int RunBannerCommand(const BannerOptions &options, std::FILE *out, std::FILE *er
 {
     const BannerSettings &settings = options.settings;
     GlyphTable table;
-    if (settings.glyphMode == GlyphMode::Auto)
-        table.FillAuto();
-    else
-        table.FillSpecified(settings.replacement);
-
-    // The window's order: size, name, italic, bold.
+    FillGlyphTable(table, settings);
     ImageSurface surface;
-    surface.SetFontSize(settings.fontSize);
-    surface.SetFontName(settings.fontName);
-    surface.SetFontItalic(settings.italic);
-    surface.SetFontBold(settings.bold);
+    SetSurfaceFont(surface, settings);
     if (options.fontGiven) {
         // Asking for the family used costs a font match, which drawing needs anyway.
         const QString used = surface.FontName();

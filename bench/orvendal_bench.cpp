@@ -13,6 +13,7 @@
 #include "progress_sink.h"
 #include "text_characters.h"
 #include "progress_bar.h"
+#include "run_setup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,15 +69,6 @@ BannerSettings SettingsFor(const Case &c)
     settings.bold = c.bold;
     settings.horizontal = c.horizontal;
     return settings;
-}
-
-// The window's order of setting the font.
-void SetFont(ImageSurface &surface, const BannerSettings &settings)
-{
-    surface.SetFontSize(settings.fontSize);
-    surface.SetFontName(settings.fontName);
-    surface.SetFontItalic(settings.italic);
-    surface.SetFontBold(settings.bold);
 }
 
 // What the benchmarks share; built once the application exists.
@@ -174,7 +166,7 @@ double g_wideRssMiB = 0;
 void BM_Floor(benchmark::State &state, const Case *c)
 {
     const BannerSettings settings = SettingsFor(*c);
-    SetFont(g_fixture->surface, settings);
+    SetSurfaceFont(g_fixture->surface, settings);
     for (auto _ : state)
         benchmark::DoNotOptimize(Floor(g_fixture->surface, settings));
 }
@@ -184,7 +176,7 @@ void BM_Run(benchmark::State &state, const Case *c)
 {
     const BannerSettings settings = SettingsFor(*c);
     const QString path = BannerFilePath(g_fixture->directory.path());
-    SetFont(g_fixture->surface, settings);
+    SetSurfaceFont(g_fixture->surface, settings);
     for (auto _ : state) {
         BannerFile file;
         if (!file.OpenBannerFile(path).ok()) {
@@ -209,7 +201,7 @@ void BM_Run(benchmark::State &state, const Case *c)
 void BM_Headless(benchmark::State &state, const Case *c)
 {
     const BannerSettings settings = SettingsFor(*c);
-    SetFont(g_fixture->surface, settings);
+    SetSurfaceFont(g_fixture->surface, settings);
     for (auto _ : state) {
         NullStreamSink lines;
         SilentProgress progress;
@@ -276,7 +268,7 @@ constexpr int kGapRuns = 5;
 LoopGap LongestLoopGap(const Case &c)
 {
     const BannerSettings settings = SettingsFor(c);
-    SetFont(g_fixture->surface, settings);
+    SetSurfaceFont(g_fixture->surface, settings);
     BannerFile file;
     if (!file.OpenBannerFile(BannerFilePath(g_fixture->directory.path())).ok())
         return {};

@@ -5,6 +5,7 @@
 #include "banner_settings.h"
 #include "generate_loop.h"
 #include "progress_bar.h"
+#include "run_setup.h"
 #include "text_characters.h"
 
 #include <QAbstractButton>
@@ -37,15 +38,8 @@ void Form1::Command1_Click()
         return;
 
     const BannerSettings settings = gatherSettings();
-    if (settings.glyphMode == GlyphMode::Auto)
-        m_glyphTable.FillAuto();
-    else
-        m_glyphTable.FillSpecified(settings.replacement);
-
-    m_picture1.SetFontSize(settings.fontSize);
-    m_picture1.SetFontName(settings.fontName);
-    m_picture1.SetFontItalic(settings.italic);
-    m_picture1.SetFontBold(settings.bold);
+    FillGlyphTable(m_glyphTable, settings);
+    SetSurfaceFont(m_picture1, settings);
 
     lockControls();
     BannerFile file;

@@ -1,4 +1,5 @@
 #include "banner_settings.h"
+#include "engine_banner.h"
 #include "font_substitutes.h"
 #include "generate.h"
 #include "glyph_table.h"
@@ -53,25 +54,6 @@ Outcome RunCommand(const QStringList &arguments,
     return outcome;
 }
 
-// The window's run for the same settings: the engine on a fresh image surface.
-QStringList EngineBanner(const BannerSettings &settings)
-{
-    GlyphTable table;
-    if (settings.glyphMode == GlyphMode::Auto)
-        table.FillAuto();
-    else
-        table.FillSpecified(settings.replacement);
-    ImageSurface surface;
-    surface.SetFontSize(settings.fontSize);
-    surface.SetFontName(settings.fontName);
-    surface.SetFontItalic(settings.italic);
-    surface.SetFontBold(settings.bold);
-    RecordingLineSink lines;
-    RecordingProgressSink progress;
-    if (Generate(settings, table, surface, lines, progress) != GenerateOutcome::Completed)
-        return {};
-    return lines.lines;
-}
 
 QByteArray Joined(const QStringList &lines, const char *end)
 {

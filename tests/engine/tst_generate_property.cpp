@@ -4,6 +4,7 @@
 #include "generate.h"
 #include "glyph_table.h"
 #include "recording_sinks.h"
+#include "run_setup.h"
 #include "text_characters.h"
 
 #include <QRandomGenerator>
@@ -86,10 +87,7 @@ void TestGenerateProperty::shapeFollowsTheLayoutAndGlyphsComeFromTheTable()
         settings.replacement = kReplacements[random.bounded(int(kReplacements.size()))];
 
         GlyphTable table;
-        if (settings.glyphMode == GlyphMode::Auto)
-            table.FillAuto();
-        else
-            table.FillSpecified(settings.replacement);
+        FillGlyphTable(table, settings);
         QStringList glyphs; // longest first, so a replacement is not read as its first unit
         for (int upper = 0; upper <= 4; ++upper)
             for (int lower = 0; lower <= 4; ++lower)

@@ -3,12 +3,10 @@
 // banner must have the layout's shape and be drawn with ink.
 #include "banner_layout.h"
 #include "banner_settings.h"
+#include "engine_banner.h"
 #include "font_substitutes.h"
-#include "generate.h"
-#include "glyph_table.h"
 #include "image_surface.h"
-#include "line_sink.h"
-#include "progress_sink.h"
+#include "run_setup.h"
 #include "text_characters.h"
 
 #include <QFontDatabase>
@@ -16,43 +14,24 @@
 #include <QTest>
 
 using namespace orvendal;
+using namespace orvendal::testing;
 
 namespace {
 
 const QString kAutoGlyphs = QStringLiteral(" `.^,\"_1rxYnTeVa");
 
-struct Lines final : LineSink {
-    QStringList lines;
-    bool TakeLine(const QString &line) override
-    {
-        lines.append(line);
-        return true;
-    }
-};
-
-struct Silent final : ProgressSink {
-    void OnCell(std::int32_t, std::int32_t) override {}
-    bool Yield() override { return true; }
-};
-
 void CheckBanner(const BannerSettings &settings)
 {
-    ImageSurface surface;
-    surface.SetFontSize(settings.fontSize);
-    surface.SetFontName(settings.fontName);
-    surface.SetFontItalic(settings.italic);
-    surface.SetFontBold(settings.bold);
-    GlyphTable table;
-    table.FillAuto();
-    Lines lines;
-    Silent progress;
-    QCOMPARE(Generate(settings, table, surface, lines, progress), GenerateOutcome::Completed);
+    const QStringList banner = EngineBanner(settings);
+    QVERIFY2(!banner.isEmpty(), "the run completes");
+    ImageSurface surface; // the layout as the run's surface reports it
+    SetSurfaceFont(surface, settings);
 
     const int characters = CharacterCount(settings.text);
     const BannerLayout layout = ComputeBannerLayout(LayoutInputFor(characters, settings.horizontal, surface));
-    QCOMPARE(lines.lines.size(), (settings.horizontal ? 1 : characters) * layout.BandCount());
+    QCOMPARE(banner.size(), (settings.horizontal ? 1 : characters) * layout.BandCount());
     bool ink = false;
-    for (const QString &line : lines.lines) {
+    for (const QString &line : banner) {
         QCOMPARE(line.size(), layout.ColumnCount());
         for (QChar glyph : line)
             QVERIFY2(kAutoGlyphs.contains(glyph), qPrintable(line));

@@ -1,5 +1,6 @@
 #include "banner_layout.h"
 #include "banner_settings.h"
+#include "engine_banner.h"
 #include "form1.h"
 #include "generate.h"
 #include "glyph_table.h"
@@ -24,6 +25,7 @@
 #include <QTimer>
 
 using namespace orvendal;
+using orvendal::testing::EngineBanner;
 
 namespace {
 
@@ -105,39 +107,6 @@ QStringList Snapshot(const Harness &h)
     return lines;
 }
 
-struct Lines final : LineSink {
-    QStringList lines;
-    bool TakeLine(const QString &line) override
-    {
-        lines.append(line);
-        return true;
-    }
-};
-
-struct Silent final : ProgressSink {
-    void OnCell(std::int32_t, std::int32_t) override {}
-    bool Yield() override { return true; }
-};
-
-// What the engine alone makes of the settings, on a surface of its own.
-QStringList EngineBanner(const BannerSettings &settings)
-{
-    ImageSurface surface;
-    surface.SetFontSize(settings.fontSize);
-    surface.SetFontName(settings.fontName);
-    surface.SetFontItalic(settings.italic);
-    surface.SetFontBold(settings.bold);
-    GlyphTable table;
-    if (settings.glyphMode == GlyphMode::Auto)
-        table.FillAuto();
-    else
-        table.FillSpecified(settings.replacement);
-    Lines lines;
-    Silent progress;
-    if (Generate(settings, table, surface, lines, progress) != GenerateOutcome::Completed)
-        return {};
-    return lines.lines;
-}
 
 }  // namespace
 
