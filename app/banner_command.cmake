@@ -3,6 +3,7 @@
 add_library(orvendal_banner_command STATIC
     banner_options.cpp banner_options.h
     banner_run.cpp banner_run.h
+    banner_sinks.h
 )
 target_include_directories(orvendal_banner_command PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(orvendal_banner_command PUBLIC orvendal_engine orvendal_surface Qt6::Gui)

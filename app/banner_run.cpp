@@ -2,12 +2,11 @@
 
 #include "banner_file.h"
 #include "banner_options.h"
+#include "banner_sinks.h"
 #include "generate_loop.h"
-#include "run_setup.h"
 #include "glyph_table.h"
 #include "image_surface.h"
-#include "line_sink.h"
-#include "progress_sink.h"
+#include "run_setup.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,31 +14,6 @@
 namespace orvendal {
 
 namespace {
-
-// No bar to draw and no events to serve: the process has no window.
-class SilentProgress final : public ProgressSink {
-public:
-    void OnCell(std::int32_t, std::int32_t) override {}
-    bool Yield() override { return true; }
-};
-
-// Lines for a pipe or a terminal: UTF-8 with LF, whatever the system's encoding.
-class StreamLineSink final : public LineSink {
-public:
-    explicit StreamLineSink(std::FILE *stream) : m_stream(stream) {}
-
-    bool TakeLine(const QString &line) override
-    {
-        m_bytes = line.toUtf8();
-        m_bytes.append('\n');
-        return std::fwrite(m_bytes.constData(), 1, size_t(m_bytes.size()), m_stream)
-            == size_t(m_bytes.size());
-    }
-
-private:
-    std::FILE *m_stream;
-    QByteArray m_bytes; // reused, so a line costs no allocation once it has grown
-};
 
 void Print(std::FILE *stream, const QString &text)
 {

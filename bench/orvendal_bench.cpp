@@ -3,6 +3,7 @@
 // pixel the scan reads once). Prints the ratios, the peak memory of the wide
 // case and the longest wait of the event loop during the tall case.
 #include "banner_file.h"
+#include "banner_sinks.h"
 #include "banner_layout.h"
 #include "banner_settings.h"
 #include "font_substitutes.h"
@@ -93,30 +94,6 @@ Fixture *g_fixture = nullptr;
 
 constexpr const char *kProgressName = "the window's ProgressBar";
 
-// orvendal-banner's sinks, for the engine's own cost without the window.
-class SilentProgress final : public ProgressSink {
-public:
-    void OnCell(std::int32_t, std::int32_t) override {}
-    bool Yield() override { return true; }
-};
-
-class NullStreamSink final : public LineSink {
-public:
-    NullStreamSink() : m_stream(std::fopen("/dev/null", "wb")) {}
-    ~NullStreamSink() override { std::fclose(m_stream); }
-    bool TakeLine(const QString &line) override
-    {
-        m_bytes = line.toUtf8();
-        m_bytes.append('\n');
-        return std::fwrite(m_bytes.constData(), 1, size_t(m_bytes.size()), m_stream)
-            == size_t(m_bytes.size());
-    }
-
-private:
-    std::FILE *m_stream;
-    QByteArray m_bytes;
-};
-
 // The pixels the scan reads: 2 x 4 per cell, on and beyond the picture's edge.
 std::uint64_t ReadScannedPixels(const ImageSurface &surface, const BannerLayout &layout)
 {
@@ -202,8 +179,9 @@ void BM_Headless(benchmark::State &state, const Case *c)
 {
     const BannerSettings settings = SettingsFor(*c);
     SetSurfaceFont(g_fixture->surface, settings);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> devNull(std::fopen("/dev/null", "wb"), std::fclose);
     for (auto _ : state) {
-        NullStreamSink lines;
+        StreamLineSink lines(devNull.get());
         SilentProgress progress;
         if (GenerateWith(settings, g_fixture->table, g_fixture->surface, lines, progress)
             != GenerateOutcome::Completed) {
