@@ -1,8 +1,9 @@
 #!/bin/sh
 # Runs the benchmark and times whole processes of orvendal-banner against a
-# bare Qt start. Usage: run.sh ORVENDAL_BENCH ORVENDAL_BANNER BARE_QT_START
+# bare Qt start, and the window's start-up.
+# Usage: run.sh ORVENDAL_BENCH ORVENDAL_BANNER BARE_QT_START WINDOW_STARTUP
 set -eu
-bench=$1 banner=$2 bare=$3
+bench=$1 banner=$2 bare=$3 window=$4
 text=日本語バナー作成テスト用の文字列二十五文字ちょうど
 export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8
 # Qt warns about this on every start when it is missing; keep the output readable.
@@ -25,12 +26,13 @@ if command -v hyperfine >/dev/null 2>&1; then
         --command-name "bare Qt start + font + one glyph" "$bare --font" \
         --command-name "orvendal-banner small" "$banner --size 20 口" \
         --command-name "orvendal-banner wide" "$wide" \
-        --command-name "orvendal-banner tall" "$wide --vertical"
+        --command-name "orvendal-banner tall" "$wide --vertical" \
+        --command-name "window shown ($(fc-list : family | wc -l) font families)" "$window"
 else
-    for name in bare font small wide tall; do
+    for name in bare font small wide tall window; do
         case $name in
             bare) cmd=$bare ;; font) cmd="$bare --font" ;; small) cmd="$banner --size 20 口" ;;
-            wide) cmd=$wide ;; tall) cmd="$wide --vertical" ;;
+            wide) cmd=$wide ;; tall) cmd="$wide --vertical" ;; window) cmd=$window ;;
         esac
         best=999999999999
         for _ in $(seq 30); do

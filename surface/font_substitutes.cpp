@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QHash>
+#include <QMutex>
 #include <QStringList>
 
 #include <mutex>
@@ -36,12 +38,24 @@ void RegisterFontSubstitutes()
 QString InstalledFamilyFor(const QString &name)
 {
     RegisterFontSubstitutes();
-    if (QFontDatabase::hasFamily(name))
-        return name;
-    for (const QString &substitute : QFont::substitutes(name))
-        if (QFontDatabase::hasFamily(substitute))
-            return substitute;
-    return name; // Qt's own matching decides
+    // Asking fontconfig costs a millisecond or more each time, and every run
+    // asks again; the fonts do not change under a running program.
+    static QHash<QString, QString> known;
+    static QMutex knownLock;
+    const QMutexLocker locker(&knownLock);
+    if (const auto found = known.constFind(name); found != known.constEnd())
+        return *found;
+    QString family = name; // Qt's own matching decides when nothing here is installed
+    if (!QFontDatabase::hasFamily(name)) {
+        for (const QString &substitute : QFont::substitutes(name)) {
+            if (QFontDatabase::hasFamily(substitute)) {
+                family = substitute;
+                break;
+            }
+        }
+    }
+    known.insert(name, family);
+    return family;
 }
 
 }  // namespace orvendal

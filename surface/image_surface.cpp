@@ -9,7 +9,12 @@
 #include <QScreen>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 
 namespace orvendal {
 
@@ -22,6 +27,27 @@ int TwipsToPixels(float twips, float twipsPerPixel)
     // Round up, so the scan of a slanted single character stays inside the picture.
     return std::max(1, int(std::ceil(twips / twipsPerPixel)));
 }
+// A picture as wide as 25 characters at 200 points holds 10 MB. On Linux it
+// is asked for in huge pages where the kernel allows, so filling it costs a
+// handful of page faults instead of thousands.
+QImage NewPicture(int width, int height)
+{
+#ifdef Q_OS_LINUX
+    constexpr std::size_t kHugePage = 2 * 1024 * 1024;
+    const qsizetype bytesPerLine = qsizetype(width) * 4;
+    const std::size_t bytes = std::size_t(bytesPerLine) * std::size_t(height);
+    if (bytes >= kHugePage) {
+        const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        if (void *memory = std::aligned_alloc(kHugePage, rounded)) {
+            ::madvise(memory, rounded, MADV_HUGEPAGE); // a hint; refused is fine
+            return QImage(static_cast<uchar *>(memory), width, height, bytesPerLine,
+                          QImage::Format_RGB32, [](void *data) { std::free(data); }, memory);
+        }
+    }
+#endif
+    return QImage(width, height, QImage::Format_RGB32);
+}
+
 }  // namespace
 
 std::pair<float, float> ScreenTwipsPerPixel()
@@ -74,7 +100,7 @@ void ImageSurface::resizeImage(int width, int height)
 {
     if (m_image.width() == width && m_image.height() == height)
         return;
-    m_image = QImage(width, height, QImage::Format_RGB32);
+    m_image = NewPicture(width, height);
     m_image.setDotsPerMeterX(qRound(kTwipsPerInch / m_twipsPerPixelX * kInchesPerMetre));
     m_image.setDotsPerMeterY(qRound(kTwipsPerInch / m_twipsPerPixelY * kInchesPerMetre));
     m_image.fill(Qt::white);

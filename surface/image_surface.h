@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QtEndian>
 #include <QRect>
 
 namespace orvendal {
@@ -11,7 +12,7 @@ namespace orvendal {
 // Qt's 0xAARRGGBB to the surface's 0x00BBGGRR.
 inline Colour ColourFromRgb(QRgb argb)
 {
-    return Colour((argb & 0x0000ff) << 16 | (argb & 0x00ff00) | (argb & 0xff0000) >> 16);
+    return Colour(qbswap(quint32(argb)) >> 8); // 0xBBGGRRAA, then the alpha byte out
 }
 
 // The raster surface on a QImage drawn with QPainter: black text on white,
