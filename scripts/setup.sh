@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libbenchmark-dev
   fonts-ipafont-gothic fonts-dejavu-core
+  fonts-dejavu-extra fonts-urw-base35  # symbol, very tall and very wide designs for the font tests
   xdg-utils
 )
 
