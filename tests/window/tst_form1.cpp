@@ -2,6 +2,7 @@
 #include "banner_settings.h"
 #include "engine_banner.h"
 #include "form1.h"
+#include "form1_harness.h"
 #include "generate.h"
 #include "glyph_table.h"
 #include "image_surface.h"
@@ -26,66 +27,13 @@
 
 using namespace orvendal;
 using orvendal::testing::EngineBanner;
+using orvendal::testing::Harness;
+using orvendal::testing::kInputControls;
+using orvendal::testing::MakeHarness;
 
 namespace {
 
 const QString kTitle = QStringLiteral("Orvendal");
-
-// The controls a run locks and unlocks.
-const QStringList kInputControls = {
-    "Text1", "txtChar", "Combo1", "Combo2", "Command1", "Command2", "optChar0",
-    "optChar1", "chkHorizontal", "chkItalic", "chkBold", "Frame1", "Frame2",
-};
-
-// One window with its messages and editor launches recorded and its banner
-// file in a fresh directory. Heap-held so the recorders' addresses stay put.
-struct Harness {
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("Vorlett（無題）.txt"));
-    QList<Message> messages;
-    QStringList editorPaths;
-    IoResult editorAnswer;
-    std::unique_ptr<Form1> form;
-
-    template <class T = QWidget>
-    T *control(const QString &name) const
-    {
-        return form->findChild<T *>(name);
-    }
-
-    void setText(const QString &name, const QString &text) { control<QLineEdit>(name)->setText(text); }
-    void click(const QString &name) { QTest::mouseClick(control(name), Qt::LeftButton); }
-    void choose(const QString &name, bool on) { control<QAbstractButton>(name)->setChecked(on); }
-
-    QStringList fileLines() const
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QStringDecoder decode(QStringConverter::System);
-        return QString(decode(file.readAll())).split(QStringLiteral("\r\n"));
-    }
-};
-
-std::unique_ptr<Harness> MakeHarness()
-{
-    auto harness = std::make_unique<Harness>();
-    Harness *h = harness.get();
-    h->editorAnswer = IoResult::success(h->path);
-    Form1Services services;
-    services.showMessage = [h](QWidget *, const Message &message) { h->messages.append(message); };
-    services.launchEditor = [h](const QString &path) {
-        h->editorPaths.append(path);
-        return h->editorAnswer;
-    };
-    services.bannerFilePath = h->path;
-    h->form = std::make_unique<Form1>(services);
-    h->form->show();
-    h->form->activateWindow();
-    if (!QTest::qWaitForWindowActive(h->form.get()))
-        return nullptr;
-    return harness;
-}
 
 // Every control's user-visible state, one line each, so a difference names the control.
 QStringList Snapshot(const Harness &h)

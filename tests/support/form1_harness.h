@@ -1,0 +1,95 @@
+#pragma once
+
+// A real Form1 with its messages and editor launches recorded and its banner
+// file in a fresh directory, driven through the controls' objectNames.
+
+#include "form1.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace orvendal::testing {
+
+// The controls a run locks and unlocks.
+inline const QStringList kInputControls = {
+    "Text1", "txtChar", "Combo1", "Combo2", "Command1", "Command2", "optChar0",
+    "optChar1", "chkHorizontal", "chkItalic", "chkBold", "Frame1", "Frame2",
+};
+
+inline QStringList DecodedLines(const QByteArray &bytes)
+{
+    QStringDecoder decode(QStringConverter::System);
+    return QString(decode(bytes)).split(QStringLiteral("\r\n"));
+}
+
+inline QStringList FileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return DecodedLines(file.readAll());
+}
+
+// Heap-held so the recorders' addresses stay put for the services' lambdas.
+struct Harness {
+    QTemporaryDir dir;
+    QString path;
+    QList<Message> messages;
+    QStringList editorPaths;
+    IoResult editorAnswer; // what the recorded editor launch answers
+    std::unique_ptr<Form1> form;
+
+    template <class T = QWidget>
+    T *control(const QString &name) const
+    {
+        return form->findChild<T *>(name);
+    }
+    QLineEdit *edit(const QString &name) const { return control<QLineEdit>(name); }
+    void setText(const QString &name, const QString &text) { edit(name)->setText(text); }
+    void click(const QString &name) { QTest::mouseClick(control(name), Qt::LeftButton); }
+    void choose(const QString &name, bool on) { control<QAbstractButton>(name)->setChecked(on); }
+    void setSize(int points) { control<QComboBox>("Combo1")->setCurrentText(QString::number(points)); }
+    void run() { click(QStringLiteral("Command1")); }
+    QString fontName() const { return control<QComboBox>("Combo2")->currentText(); }
+    QStringList fileLines() const { return FileLines(path); }
+
+    QStringList enabledControls() const
+    {
+        QStringList enabled;
+        for (const QString &name : kInputControls)
+            if (control(name)->isEnabled())
+                enabled.append(name);
+        return enabled;
+    }
+};
+
+// `path` empty: "Vorlett（無題）.txt" in the harness's own directory.
+inline std::unique_ptr<Harness> MakeHarness(const QString &path = QString())
+{
+    auto harness = std::make_unique<Harness>();
+    Harness *h = harness.get();
+    h->path = path.isEmpty() ? h->dir.filePath(QStringLiteral("Vorlett（無題）.txt")) : path;
+    h->editorAnswer = IoResult::success(h->path);
+    Form1Services services;
+    services.showMessage = [h](QWidget *, const Message &message) { h->messages.append(message); };
+    services.launchEditor = [h](const QString &editorPath) {
+        h->editorPaths.append(editorPath);
+        return h->editorAnswer.ok() ? IoResult::success(editorPath) : h->editorAnswer;
+    };
+    services.bannerFilePath = h->path;
+    h->form = std::make_unique<Form1>(services);
+    h->form->show();
+    h->form->activateWindow();
+    if (!QTest::qWaitForWindowActive(h->form.get()))
+        return nullptr;
+    return harness;
+}
+
+}  // namespace orvendal::testing
