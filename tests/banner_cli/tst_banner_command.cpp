@@ -1,3 +1,4 @@
+#include "banner_process.h"
 #include "banner_settings.h"
 #include "engine_banner.h"
 #include "font_substitutes.h"
@@ -20,12 +21,6 @@ using namespace orvendal::testing;
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
 // No display of any kind, as in a script run from cron or a container.
 QProcessEnvironment HeadlessEnvironment()
 {
@@ -36,24 +31,13 @@ QProcessEnvironment HeadlessEnvironment()
     return environment;
 }
 
-Outcome RunCommand(const QStringList &arguments,
+// The command as a script without a display runs it.
+CommandOutcome Run(const QStringList &arguments,
                    const QProcessEnvironment &environment = HeadlessEnvironment(),
                    const QString &standardOutputFile = QString())
 {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    if (!standardOutputFile.isEmpty())
-        process.setStandardOutputFile(standardOutputFile);
-    process.start(QStringLiteral(ORVENDAL_BANNER_PROGRAM), arguments);
-    Outcome outcome;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return outcome;
-    outcome.exitCode = process.exitCode();
-    outcome.out = process.readAllStandardOutput();
-    outcome.err = QString::fromUtf8(process.readAllStandardError());
-    return outcome;
+    return RunCommand(arguments, environment, standardOutputFile);
 }
-
 
 QByteArray Joined(const QStringList &lines, const char *end)
 {
@@ -139,7 +123,7 @@ void TestBannerCommand::outputIsTheEngineBanner()
 
     const QStringList expected = EngineBanner(settings);
     QVERIFY(!expected.isEmpty());
-    const Outcome outcome = RunCommand(arguments);
+    const CommandOutcome outcome = Run(arguments);
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.out, Joined(expected, "\n"));
     if (notice.isEmpty())
@@ -179,7 +163,7 @@ void TestBannerCommand::refusals()
     QTemporaryDir directory;
     QVERIFY(directory.isValid());
     const QString path = directory.filePath("banner.txt");
-    const Outcome outcome = RunCommand(QStringList{"-o", path} + arguments);
+    const CommandOutcome outcome = Run(QStringList{"-o", path} + arguments);
     QTEST(outcome.exitCode, "exitCode");
     QVERIFY2(outcome.err.contains(message), qPrintable(outcome.err));
     QVERIFY(outcome.out.isEmpty());
@@ -196,7 +180,7 @@ void TestBannerCommand::fileHasTheWindowFormat()
     settings.glyphMode = GlyphMode::Specified;
     settings.replacement = "＃";
 
-    const Outcome outcome = RunCommand({"-o", path, "--size", "20", "--char", "＃", "口"});
+    const CommandOutcome outcome = Run({"-o", path, "--size", "20", "--char", "＃", "口"});
     QCOMPARE(outcome.exitCode, 0);
     QVERIFY(outcome.out.isEmpty());
     QFile file(path);
@@ -226,7 +210,7 @@ void TestBannerCommand::writeFailures()
     QFETCH(QStringList, arguments);
     QFETCH(QString, standardOutput);
     QFETCH(QString, message);
-    const Outcome outcome = RunCommand(arguments, HeadlessEnvironment(), standardOutput);
+    const CommandOutcome outcome = Run(arguments, HeadlessEnvironment(), standardOutput);
     QCOMPARE(outcome.exitCode, 1);
     QVERIFY2(outcome.err.contains(message), qPrintable(outcome.err));
 }
@@ -250,7 +234,7 @@ void TestBannerCommand::runsWhateverTheDisplaySettings()
     if (!platform.isEmpty())
         environment.insert("QT_QPA_PLATFORM", platform);
 
-    const Outcome outcome = RunCommand({"--size", "20", "口"}, environment);
+    const CommandOutcome outcome = Run({"--size", "20", "口"}, environment);
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.out, Joined(EngineBanner(Settings("口", 20)), "\n"));
 }
@@ -267,7 +251,7 @@ void TestBannerCommand::helpAndVersion()
 {
     QFETCH(QString, option);
     QFETCH(QString, shows);
-    const Outcome outcome = RunCommand({option});
+    const CommandOutcome outcome = Run({option});
     QCOMPARE(outcome.exitCode, 0);
     QVERIFY2(QString::fromUtf8(outcome.out).contains(shows), outcome.out.constData());
 }
