@@ -17,13 +17,21 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMutex>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace orvendal;
 using orvendal::testing::EngineBanner;
@@ -34,6 +42,46 @@ using orvendal::testing::MakeHarness;
 namespace {
 
 const QString kTitle = QStringLiteral("Orvendal");
+
+#ifdef Q_OS_UNIX
+// Reads a pipe standing at the banner file's path a little at a time. The run
+// blocks on the pipe whenever the reader lags behind.
+class SlowPipeReader final : public QThread {
+public:
+    explicit SlowPipeReader(QString path) : m_path(std::move(path)) {}
+
+    bool firstLineIn() const { return m_firstLineIn.load(); }
+    QByteArray bytes() const
+    {
+        const QMutexLocker locker(&m_lock);
+        return m_bytes;
+    }
+
+protected:
+    void run() override
+    {
+        QFile pipe(m_path);
+        if (!pipe.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return;
+        char chunk[4096];
+        for (qint64 read; (read = pipe.read(chunk, sizeof chunk)) > 0;) { // 0: the writer closed
+            {
+                const QMutexLocker locker(&m_lock);
+                m_bytes.append(chunk, read);
+                if (m_bytes.contains("\r\n"))
+                    m_firstLineIn = true;
+            }
+            QThread::msleep(2);
+        }
+    }
+
+private:
+    const QString m_path;
+    mutable QMutex m_lock;
+    QByteArray m_bytes;
+    std::atomic<bool> m_firstLineIn = false;
+};
+#endif
 
 // Every control's user-visible state, one line each, so a difference names the control.
 QStringList Snapshot(const Harness &h)
@@ -432,17 +480,22 @@ void TestForm1::fileOrEditorFailureLeavesTheWindowUsable()
 
 void TestForm1::closeMidRunKeepsOnlyCompleteLines()
 {
+#ifdef Q_OS_UNIX
     auto h = MakeHarness();
     QVERIFY(h);
-    // Long enough that the event loop gets many turns after the first line.
     const QString text = QStringLiteral("abcdefghijklmnopqrstuvwxy");
     h->setText("Text1", text);
     h->control<QComboBox>("Combo1")->setCurrentText("200");
 
+    // A run takes a few milliseconds: a slow reader at the far end of a pipe
+    // makes sure the close request lands in the middle of it.
+    QVERIFY(::mkfifo(QFile::encodeName(h->path).constData(), 0600) == 0);
+    SlowPipeReader reader(h->path);
+    reader.start();
     QTimer closer;
     closer.setInterval(0);
     connect(&closer, &QTimer::timeout, h->form.get(), [&] {
-        if (QFileInfo(h->path).size() > 0) {
+        if (reader.firstLineIn()) {
             closer.stop();
             h->form->close();
         }
@@ -450,6 +503,7 @@ void TestForm1::closeMidRunKeepsOnlyCompleteLines()
     closer.start();
 
     h->click("Command1");
+    QVERIFY(reader.wait(60000));
 
     QVERIFY(!closer.isActive());
     QVERIFY(!h->form->isVisible());
@@ -461,7 +515,7 @@ void TestForm1::closeMidRunKeepsOnlyCompleteLines()
     surface.SetFontSize(200);
     surface.SetFontName(h->control<QComboBox>("Combo2")->currentText());
     const BannerLayout layout = ComputeBannerLayout(LayoutInputFor(25, true, surface));
-    QStringList lines = h->fileLines();
+    QStringList lines = orvendal::testing::DecodedLines(reader.bytes());
     QCOMPARE(lines.takeLast(), QString()); // the file ends with a line end
     QVERIFY(!lines.isEmpty());
     QVERIFY2(lines.size() < layout.BandCount(), "stopped before the last band");
@@ -473,6 +527,9 @@ void TestForm1::closeMidRunKeepsOnlyCompleteLines()
     QFile::remove(h->path);
     h->control<QPushButton>("Command1")->click();
     QVERIFY(!QFile::exists(h->path));
+#else
+    QSKIP("needs a named pipe");
+#endif
 }
 
 void TestForm1::endButtonClosesTheWindow()
