@@ -1,5 +1,6 @@
 #include "banner_options.h"
 #include "banner_run.h"
+#include "command_arguments.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -10,12 +11,18 @@ using namespace orvendal;
 
 int main(int argc, char *argv[])
 {
-    // Always off-screen: the command must run where there is no display at all.
+    const CommandArguments decoded = DecodeCommandArguments(argc, argv);
+
+    // Always off-screen: the command must run where there is no display at
+    // all. Qt gets the program's name only: every other argument is the
+    // user's, and Qt would take -platform or -reverse for its own.
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    QGuiApplication app(argc, argv);
+    int qtArgc = 1;
+    char *qtArgv[] = {argv[0], nullptr};
+    QGuiApplication app(qtArgc, qtArgv);
     QGuiApplication::setApplicationName(QStringLiteral("orvendal-banner"));
 
-    const BannerOptions options = ParseBannerOptions(QGuiApplication::arguments());
+    const BannerOptions options = ParseBannerOptions(decoded);
     switch (options.action) {
     case BannerOptions::Action::ShowHelp:
     case BannerOptions::Action::ShowVersion:

@@ -1,5 +1,7 @@
 #include "banner_options.h"
 
+#include "command_arguments.h"
+
 #include "font_substitutes.h"
 #include "text_characters.h"
 
@@ -22,10 +24,24 @@ BannerOptions Refused(const QString &message)
     return options;
 }
 
+// Refused when the user's text holds a control character, which nothing draws.
+QString ControlCharacterRefusal(const QString &what, const QString &text)
+{
+    const char32_t control = FirstControlCharacter(text);
+    if (control == 0)
+        return QString();
+    return QStringLiteral("%1に制御文字（U+%2）は使えません．！")
+        .arg(what, QStringLiteral("%1").arg(uint(control), 4, 16, QLatin1Char('0')).toUpper());
+}
+
 }  // namespace
 
-BannerOptions ParseBannerOptions(const QStringList &arguments)
+BannerOptions ParseBannerOptions(const CommandArguments &decoded)
 {
+    if (!decoded.undecodable.isEmpty())
+        return Refused(QStringLiteral("引数「%1」はUTF-8の文字列ではありません．！").arg(decoded.undecodable));
+    const QStringList &arguments = decoded.arguments;
+
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Writes TEXT as a banner of ordinary characters."));
     const QCommandLineOption help = parser.addHelpOption();
@@ -74,6 +90,8 @@ BannerOptions ParseBannerOptions(const QStringList &arguments)
         return Refused(QStringLiteral("文字列が長すぎます！"));
     if (text.isEmpty())
         return Refused(QStringLiteral("文字列を入力してください！"));
+    if (const QString refusal = ControlCharacterRefusal(QStringLiteral("文字列"), text); !refusal.isEmpty())
+        return Refused(refusal);
     BannerSettings &settings = options.settings;
     if (parser.isSet(replacement)) {
         const QString character = SingleLineText(parser.value(replacement));
@@ -81,6 +99,9 @@ BannerOptions ParseBannerOptions(const QStringList &arguments)
             return Refused(QStringLiteral("置き換えキャラクタを指定してください．！"));
         if (CharacterCount(character) != 1)
             return Refused(QStringLiteral("置き換えキャラクタは１文字だけ指定してください．！"));
+        if (const QString refusal = ControlCharacterRefusal(QStringLiteral("置き換えキャラクタ"), character);
+            !refusal.isEmpty())
+            return Refused(refusal);
         settings.glyphMode = GlyphMode::Specified;
         settings.replacement = character;
     }
@@ -95,6 +116,9 @@ BannerOptions ParseBannerOptions(const QStringList &arguments)
     settings.text = text;
     options.fontGiven = parser.isSet(font);
     settings.fontName = options.fontGiven ? parser.value(font) : kDesignGothic;
+    if (const QString refusal = ControlCharacterRefusal(QStringLiteral("フォント名"), settings.fontName);
+        !refusal.isEmpty())
+        return Refused(refusal);
     settings.bold = parser.isSet(bold);
     settings.italic = parser.isSet(italic);
     settings.horizontal = !parser.isSet(vertical);

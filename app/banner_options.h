@@ -23,7 +23,8 @@ struct BannerOptions {
     QString text;           // the help or version text, or why the input was refused
 };
 
-// Arguments as QCoreApplication::arguments() gives them, program name first.
-BannerOptions ParseBannerOptions(const QStringList &arguments);
+struct CommandArguments;
+
+BannerOptions ParseBannerOptions(const CommandArguments &arguments);
 
 }  // namespace orvendal

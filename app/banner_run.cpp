@@ -1,8 +1,10 @@
 #include "banner_run.h"
 
 #include "banner_file.h"
+#include "blank_banner.h"
 #include "banner_options.h"
 #include "banner_sinks.h"
+#include "font_substitutes.h"
 #include "generate_loop.h"
 #include "glyph_table.h"
 #include "image_surface.h"
@@ -38,34 +40,34 @@ int RunBannerCommand(const BannerOptions &options, std::FILE *out, std::FILE *er
     FillGlyphTable(table, settings);
     ImageSurface surface;
     SetSurfaceFont(surface, settings);
-    if (options.fontGiven) {
-        // Asking for the family used costs a font match, which drawing needs anyway.
-        const QString used = surface.FontName();
-        if (used.compare(settings.fontName, Qt::CaseInsensitive) != 0)
-            Print(err, QStringLiteral("orvendal-banner: フォント「%1」が見つからないので「%2」を使います．\n")
-                           .arg(settings.fontName, used));
-    }
+    // Any of a family's names, with or without Qt's foundry suffix, is found.
+    if (options.fontGiven && !IsFontInstalled(settings.fontName))
+        Print(err, QStringLiteral("orvendal-banner: フォント「%1」が見つからないので「%2」を使います．\n")
+                       .arg(settings.fontName, surface.FontName()));
 
     SilentProgress progress;
+    GenerateResult result;
     if (options.outputPath.isEmpty()) {
         StreamLineSink lines(out);
-        const GenerateOutcome outcome = GenerateWith(settings, table, surface, lines, progress);
-        if (outcome != GenerateOutcome::Completed || std::fflush(out) != 0) {
+        result = GenerateWith(settings, table, surface, lines, progress);
+        if (result.outcome != GenerateOutcome::Completed || std::fflush(out) != 0) {
             Print(err, QStringLiteral("orvendal-banner: 標準出力に書けませんでした．\n"));
             return kExitFailed;
         }
-        return kExitSuccess;
+    } else {
+        BannerFile file;
+        if (const IoResult opened = file.OpenBannerFile(options.outputPath); !opened.ok())
+            return Failed(err, opened);
+        result = GenerateWith(settings, table, surface, file, progress);
+        if (result.outcome != GenerateOutcome::Completed) {
+            file.DiscardBannerFile(); // the previous banner stays as it was
+            return Failed(err, file.status());
+        }
+        if (const IoResult closed = file.CloseBannerFile(); !closed.ok())
+            return Failed(err, closed);
     }
-
-    BannerFile file;
-    if (const IoResult opened = file.OpenBannerFile(options.outputPath); !opened.ok())
-        return Failed(err, opened);
-    const GenerateOutcome outcome = GenerateWith(settings, table, surface, file, progress);
-    const IoResult closed = file.CloseBannerFile();
-    if (outcome != GenerateOutcome::Completed || !closed.ok()) {
-        file.RemoveBannerFile(); // as the window does: no half banner left behind
-        return Failed(err, closed.ok() ? file.status() : closed);
-    }
+    if (IsBlankBanner(settings.text, result))
+        Print(err, QStringLiteral("orvendal-banner: %1\n").arg(BlankBannerMessage(surface.FontName())));
     return kExitSuccess;
 }
 

@@ -163,7 +163,7 @@ void BM_Run(benchmark::State &state, const Case *c)
         // The same types, so the same compiled loop, as the window's run.
         ProgressBar progress(g_fixture->picture);
         const GenerateOutcome outcome =
-            GenerateWith(settings, g_fixture->table, g_fixture->surface, file, progress);
+            GenerateWith(settings, g_fixture->table, g_fixture->surface, file, progress).outcome;
         if (outcome != GenerateOutcome::Completed || !file.CloseBannerFile().ok()) {
             state.SkipWithError("the run did not complete");
             break;
@@ -183,7 +183,7 @@ void BM_Headless(benchmark::State &state, const Case *c)
     for (auto _ : state) {
         StreamLineSink lines(devNull.get());
         SilentProgress progress;
-        if (GenerateWith(settings, g_fixture->table, g_fixture->surface, lines, progress)
+        if (GenerateWith(settings, g_fixture->table, g_fixture->surface, lines, progress).outcome
             != GenerateOutcome::Completed) {
             state.SkipWithError("the run did not complete");
             break;
@@ -254,7 +254,7 @@ LoopGap LongestLoopGap(const Case &c)
     ProgressBar progress(g_fixture->picture);
     probe.start();
     const GenerateOutcome outcome =
-        GenerateWith(settings, g_fixture->table, g_fixture->surface, file, progress);
+        GenerateWith(settings, g_fixture->table, g_fixture->surface, file, progress).outcome;
     probe.finish();
     if (outcome != GenerateOutcome::Completed || !file.CloseBannerFile().ok())
         return {};

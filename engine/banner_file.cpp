@@ -3,12 +3,39 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
 
 namespace orvendal {
 
 namespace {
+
 const QString kBannerFileName = QStringLiteral("Vorlett（無題）.txt");
+
+// Lines are gathered up to this many bytes before they go out: one write a
+// line costs more than scanning it when a vertical banner has thousands.
+constexpr qsizetype kWriteBytes = 64 * 1024;
+
+// Where the path's symlinks lead, or empty when they loop.
+QString ResolvedPath(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? QString() : info.filePath();
 }
+
+// Something at the path that is neither a regular file nor a folder: a
+// device, a pipe, a terminal. Renaming a file onto /dev/null as root would
+// destroy the device, so these are written in place.
+bool IsSpecialFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() && !info.isDir();
+}
+
+}  // namespace
 
 QString BannerFilePath(const QString &directory)
 {
@@ -21,32 +48,27 @@ QString DefaultBannerFilePath()
     return BannerFilePath(QCoreApplication::applicationDirPath());
 }
 
-namespace {
-// Lines are gathered up to this many bytes before they go out: one write a
-// line costs more than scanning it when a vertical banner has thousands.
-constexpr qsizetype kWriteBytes = 64 * 1024;
-}  // namespace
-
-BannerFile::~BannerFile()
-{
-    // A run stopped by the window's close keeps the lines it finished.
-    if (m_file.isOpen()) {
-        (void)writePending();
-        m_file.close();
-    }
-}
+BannerFile::BannerFile() = default;
+BannerFile::~BannerFile() = default; // an uncommitted QSaveFile removes its temporary file
 
 IoResult BannerFile::OpenBannerFile(const QString &path)
 {
-    if (m_file.isOpen())
-        m_file.close();
-    m_file.setFileName(path);
-    m_completeBytes = 0;
+    m_file.reset();
+    m_path = path;
     m_pending.clear();
     m_status = IoResult::success(path);
-    // Unbuffered: what is written reaches the file with the write that carries it.
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        return fail(m_file.errorString());
+
+    const QString target = ResolvedPath(path);
+    if (target.isEmpty())
+        return fail(qt_error_string(ELOOP));
+    if (IsSpecialFile(target))
+        m_file = std::make_unique<QFile>(target);
+    else
+        m_file = std::make_unique<QSaveFile>(path); // follows symlinks itself
+    // Unbuffered: every block reaches the file with its own write, so a
+    // failure is seen, with its reason, at the block that caused it.
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(m_file->errorString());
     return m_status;
 }
 
@@ -54,7 +76,7 @@ IoResult BannerFile::WriteBannerLine(const QString &line)
 {
     if (!m_status.ok())
         return m_status;
-    if (!m_file.isOpen())
+    if (!m_file || !m_file->isOpen())
         return fail(QStringLiteral("the file is not open"));
 
     m_pending.append(m_encoder.encode(line));
@@ -66,47 +88,55 @@ IoResult BannerFile::WriteBannerLine(const QString &line)
 
 IoResult BannerFile::writePending()
 {
-    if (m_pending.isEmpty() || !m_status.ok())
-        return m_status;
-    // Whole lines only, so a program ended mid-run never leaves half a line.
-    const qint64 written = m_file.write(m_pending);
-    if (written != m_pending.size()) {
-        const QString reason = m_file.errorString();
-        if (written > 0)
-            m_file.resize(m_completeBytes); // take back what went out of a partial write
-        m_pending.clear();
-        return fail(reason);
+    // A full disk takes part of a block and then refuses the rest with its
+    // reason; one write alone would see only the short count.
+    const char *bytes = m_pending.constData();
+    qint64 left = m_pending.size();
+    while (left > 0 && m_status.ok()) {
+        const qint64 written = m_file->write(bytes, left);
+        if (written <= 0)
+            return fail(m_file->errorString());
+        bytes += written;
+        left -= written;
     }
-    m_completeBytes += written;
     m_pending.clear();
     return m_status;
 }
 
 IoResult BannerFile::CloseBannerFile()
 {
-    if (m_file.isOpen()) {
+    if (!m_file || !m_file->isOpen())
+        return m_status.ok() ? fail(QStringLiteral("the file is not open")) : m_status;
+    if (m_status.ok())
         (void)writePending();
-        m_file.close();
-        if (m_status.ok() && m_file.error() != QFileDevice::NoError)
-            return fail(m_file.errorString());
+    if (!m_status.ok()) {
+        DiscardBannerFile();
+        return m_status;
     }
+    if (auto *saveFile = qobject_cast<QSaveFile *>(m_file.get())) {
+        if (!saveFile->commit())
+            (void)fail(saveFile->errorString());
+    } else {
+        m_file->close();
+        if (m_file->error() != QFileDevice::NoError)
+            (void)fail(m_file->errorString());
+    }
+    m_file.reset();
     return m_status;
 }
 
-bool BannerFile::RemoveBannerFile()
+void BannerFile::DiscardBannerFile()
 {
     m_pending.clear();
-    if (m_file.isOpen())
-        m_file.close();
-    const QFileInfo info(m_file.fileName());
-    if (m_file.fileName().isEmpty() || info.isSymLink() || !info.isFile())
-        return false;
-    return m_file.remove();
+    if (auto *saveFile = qobject_cast<QSaveFile *>(m_file.get()))
+        saveFile->cancelWriting();
+    m_file.reset();
 }
 
 IoResult BannerFile::fail(const QString &reason)
 {
-    m_status = IoResult::failure(m_file.fileName(), reason);
+    if (m_status.ok())
+        m_status = IoResult::failure(m_path, reason);
     return m_status;
 }
 

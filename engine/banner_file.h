@@ -3,8 +3,11 @@
 #include "io_result.h"
 #include "line_sink.h"
 
-#include <QFile>
 #include <QStringEncoder>
+
+#include <memory>
+
+class QFileDevice;
 
 namespace orvendal {
 
@@ -13,22 +16,24 @@ QString BannerFilePath(const QString &directory);
 // The same in the directory of the running program.
 QString DefaultBannerFilePath();
 
-// The banner file of one run: replaced on open, one CR LF line per band in the
-// system's multibyte encoding. Lines go out whole, a few dozen kilobytes at a
-// time and all of them at close, so a program ended mid-run leaves only
-// complete lines.
+// The banner file of one run: one CR LF line per band in the system's
+// multibyte encoding. Lines go to a temporary file beside the banner, which
+// takes the banner's place only at CloseBannerFile, so a failed, killed or
+// concurrent run never leaves a mixed or half-written banner. A device or a
+// pipe standing at the path is written directly: it cannot be replaced.
 class BannerFile final : public LineSink {
 public:
-    BannerFile() = default;
+    BannerFile();
+    // Without CloseBannerFile, what was written is thrown away.
     ~BannerFile() override;
 
     IoResult OpenBannerFile(const QString &path);
     IoResult WriteBannerLine(const QString &line);
+    // Puts the lines written so far in the banner's place: the whole banner
+    // after a complete run, the finished lines of a stopped one.
     IoResult CloseBannerFile();
-    // After a failed run: closes and deletes what was written, so no half
-    // banner is left to be taken for a whole one. A directory, a device or a
-    // symlink standing at the path is not ours and stays. True when removed.
-    bool RemoveBannerFile();
+    // After a failed run: throws away what was written; the previous banner stays.
+    void DiscardBannerFile();
 
     bool TakeLine(const QString &line) override { return WriteBannerLine(line).ok(); }
 
@@ -39,10 +44,10 @@ private:
     IoResult writePending();
     IoResult fail(const QString &reason);
 
-    QFile m_file;
+    std::unique_ptr<QFileDevice> m_file; // a QSaveFile, or a QFile for a device
+    QString m_path;
     QStringEncoder m_encoder{QStringConverter::System};
-    QByteArray m_pending; // whole encoded lines not yet written
-    qint64 m_completeBytes = 0;
+    QByteArray m_pending; // encoded lines not yet written
     IoResult m_status;
 };
 

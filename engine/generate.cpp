@@ -7,7 +7,7 @@
 
 namespace orvendal {
 
-GenerateOutcome Generate(const BannerSettings &settings, const GlyphTable &table,
+GenerateResult Generate(const BannerSettings &settings, const GlyphTable &table,
                          RasterSurface &surface, LineSink &lines, ProgressSink &progress)
 {
     return GenerateWith(settings, table, surface, lines, progress);

@@ -72,7 +72,7 @@ inline QStringList Chunks(const QStringList &characters, int chunkLength)
 }  // namespace detail
 
 template <class Surface, class Lines, class Progress>
-GenerateOutcome GenerateWith(const BannerSettings &settings, const GlyphTable &table,
+GenerateResult GenerateWith(const BannerSettings &settings, const GlyphTable &table,
                              Surface &surface, Lines &lines, Progress &progress)
 {
     const QStringList characters = SplitCharacters(settings.text);
@@ -83,6 +83,7 @@ GenerateOutcome GenerateWith(const BannerSettings &settings, const GlyphTable &t
     const int columns = layout.ColumnCount();
     const detail::CellGlyphs glyphs(table);
     std::int32_t cellCount = 0;
+    std::int64_t darkCells = 0;
     QString line;
     for (const QString &chunk : detail::Chunks(characters, layout.ChunkLength)) {
         surface.Clear();
@@ -96,19 +97,19 @@ GenerateOutcome GenerateWith(const BannerSettings &settings, const GlyphTable &t
                 Colour pixels[8];
                 surface.ReadCell(2 * column, top, pixels);
                 const int glyph = detail::CellGlyphs::index(detail::DarkCount(pixels), detail::DarkCount(pixels + 4));
+                darkCells += glyph != 0;
                 if (glyphs.singleUnits())
                     units[column] = glyphs.unit(glyph);
                 else
                     line.append(glyphs.glyph(glyph));
-                if (!progress.Yield()) {
-                    return GenerateOutcome::Stopped;
-                }
+                if (!progress.Yield())
+                    return {GenerateOutcome::Stopped, darkCells};
             }
             if (!lines.TakeLine(line))
-                return GenerateOutcome::SinkFailed;
+                return {GenerateOutcome::SinkFailed, darkCells};
         }
     }
-    return GenerateOutcome::Completed;
+    return {GenerateOutcome::Completed, darkCells};
 }
 
 }  // namespace orvendal

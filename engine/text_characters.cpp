@@ -53,4 +53,44 @@ QString SingleLineText(const QString &text)
     return line;
 }
 
+bool IsControlCharacter(char32_t codePoint)
+{
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+}
+
+char32_t FirstControlCharacter(const QString &text)
+{
+    for (const char32_t codePoint : text.toUcs4())
+        if (IsControlCharacter(codePoint))
+            return codePoint;
+    return 0;
+}
+
+QString WithoutControlCharacters(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar unit : text)
+        if (!IsControlCharacter(unit.unicode())) // surrogates are never controls
+            kept.append(unit);
+    return kept;
+}
+
+bool HasVisibleCharacters(const QString &text)
+{
+    for (const char32_t codePoint : text.toUcs4()) {
+        switch (QChar::category(codePoint)) {
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+            break;
+        default:
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace orvendal

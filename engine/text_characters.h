@@ -14,4 +14,14 @@ int CharacterCount(const QString &text);
 // and every tab becomes one space, so what is drawn and counted is what is seen.
 QString SingleLineText(const QString &text);
 
+// Control characters (C0, DEL and C1) cannot be what the user meant to draw.
+// Tabs and line breaks are not among them once SingleLineText has made them spaces.
+bool IsControlCharacter(char32_t codePoint);
+// The first control character in the text, or 0 when there is none.
+char32_t FirstControlCharacter(const QString &text);
+QString WithoutControlCharacters(const QString &text);
+
+// Anything but spaces, controls and invisible format characters.
+bool HasVisibleCharacters(const QString &text);
+
 }  // namespace orvendal

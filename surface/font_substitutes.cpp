@@ -58,4 +58,9 @@ QString InstalledFamilyFor(const QString &name)
     return family;
 }
 
+bool IsFontInstalled(const QString &name)
+{
+    return QFontDatabase::hasFamily(name) || InstalledFamilyFor(name) != name;
+}
+
 }  // namespace orvendal

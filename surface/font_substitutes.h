@@ -14,6 +14,11 @@ void RegisterFontSubstitutes();
 // for the missing family's fallbacks, which costs more than a small banner.
 QString InstalledFamilyFor(const QString &name);
 
+// Whether the name stands for an installed family: any of its names as
+// fontconfig lists them (IPAゴシック for IPAGothic), with or without the
+// foundry suffix Qt adds to duplicates, or a design name with a stand-in.
+bool IsFontInstalled(const QString &name);
+
 // The design's default font for captions, text boxes and the banner.
 inline const QString kDesignGothic = QStringLiteral("ＭＳ ゴシック");
 inline const QString kDesignProportionalGothic = QStringLiteral("ＭＳ Ｐゴシック");

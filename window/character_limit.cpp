@@ -11,10 +11,12 @@ CharacterLimitValidator::CharacterLimitValidator(int limit, QObject *parent)
 
 QValidator::State CharacterLimitValidator::validate(QString &input, int &position) const
 {
-    // A pasted line break or tab would show as a space yet draw otherwise: make it one.
-    const QString line = SingleLineText(input);
+    // A pasted line break or tab would show as a space yet draw otherwise:
+    // make it one. Other control characters are dropped: nothing draws them.
+    const auto typed = [](const QString &text) { return WithoutControlCharacters(SingleLineText(text)); };
+    const QString line = typed(input);
     if (line != input) {
-        position = int(SingleLineText(input.left(position)).size());
+        position = int(typed(input.left(position)).size());
         input = line;
     }
     return CharacterCount(input) <= m_limit ? Acceptable : Invalid;

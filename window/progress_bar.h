@@ -1,6 +1,7 @@
 #pragma once
 
 #include "progress_sink.h"
+#include "termination_signals.h"
 
 #include <QElapsedTimer>
 #include <QFont>
@@ -22,7 +23,8 @@ public:
     // than the scan itself and nobody sees the difference.
     static constexpr std::chrono::milliseconds kDefaultYieldInterval{5};
 
-    // Yield answers "stop" once *stopRequested is true.
+    // Yield answers "stop" once *stopRequested is true, which events set, or
+    // at once after SIGTERM or SIGINT, whatever the interval.
     explicit ProgressBar(QWidget *picture, const bool *stopRequested = nullptr,
                          std::chrono::milliseconds yieldInterval = kDefaultYieldInterval);
     ~ProgressBar() override;
@@ -42,7 +44,7 @@ public:
         // takes well under a microsecond: looking every 64 cells keeps the interval.
         if (--m_yieldsUntilClock <= 0)
             processEventsWhenDue();
-        return !(m_stopRequested && *m_stopRequested);
+        return !((m_stopRequested && *m_stopRequested) || TerminationRequested());
     }
 
     int redrawCount() const { return m_redrawCount; }

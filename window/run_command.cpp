@@ -2,10 +2,12 @@
 #include "form1.h"
 
 #include "banner_file.h"
+#include "blank_banner.h"
 #include "banner_settings.h"
 #include "generate_loop.h"
 #include "progress_bar.h"
 #include "run_setup.h"
+#include "termination_signals.h"
 #include "text_characters.h"
 
 #include <QAbstractButton>
@@ -22,6 +24,26 @@ namespace {
 
 constexpr int kTextLimit = 25;
 const QString kTitle = QStringLiteral("Orvendal");
+
+// The banner file, reporting each line it took to whoever paces the run.
+class ReportingLineSink final : public LineSink {
+public:
+    ReportingLineSink(BannerFile &file, const LineWritten &report) : m_file(file), m_report(report) {}
+
+    bool TakeLine(const QString &line) override
+    {
+        if (!m_file.TakeLine(line))
+            return false;
+        if (m_report)
+            m_report(++m_lines);
+        return true;
+    }
+
+private:
+    BannerFile &m_file;
+    const LineWritten &m_report;
+    int m_lines = 0;
+};
 
 // What happened, where, the system's reason, and what the user can do about it.
 QString FailureText(const QString &what, const IoResult &result, const QString &advice)
@@ -44,16 +66,25 @@ void Form1::Command1_Click()
     lockControls();
     BannerFile file;
     IoResult written = file.OpenBannerFile(m_services.bannerFilePath);
+    GenerateResult result;
     if (written.ok()) {
-        ProgressBar bar(m_picPgs, &m_closing);
-        const GenerateOutcome outcome = GenerateWith(settings, m_glyphTable, m_picture1, file, bar);
-        // The window is going away: leave the lines written so far and do nothing more.
-        if (outcome == GenerateOutcome::Stopped || m_closing)
+        ProgressBar bar(m_picPgs, &m_closing, m_services.eventInterval);
+        ReportingLineSink lines(file, m_services.lineWritten);
+        result = GenerateWith(settings, m_glyphTable, m_picture1, lines, bar);
+        if (result.outcome == GenerateOutcome::SinkFailed) {
+            // The previous banner stays as it was.
+            file.DiscardBannerFile();
+            written = file.status();
+        } else {
+            // A stopped run keeps the lines it finished, as a whole file.
+            written = file.CloseBannerFile();
+        }
+        // The window is going away: do nothing more.
+        if (result.outcome == GenerateOutcome::Stopped || m_closing || TerminationRequested()) {
+            if (!m_closing)
+                close();
             return;
-        written = file.CloseBannerFile();
-        // A half banner must not pass for the whole one at the next look.
-        if (!written.ok())
-            file.RemoveBannerFile();
+        }
     }
     unlockControls();
     focusText1();
@@ -65,6 +96,8 @@ void Form1::Command1_Click()
                                         "もう一度はじめてください．")));
         return;
     }
+    if (IsBlankBanner(settings.text, result))
+        tell(QMessageBox::Information, BlankBannerMessage(m_picture1.FontName()));
     const IoResult shown = m_services.launchEditor(written.path);
     if (!shown.ok())
         tell(QMessageBox::Warning,

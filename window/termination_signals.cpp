@@ -5,12 +5,16 @@
 #ifdef Q_OS_UNIX
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
 
 namespace orvendal {
+
+std::atomic<bool> detail::g_terminationRequested = false;
 
 #ifdef Q_OS_UNIX
 namespace {
@@ -19,17 +23,25 @@ int g_signalSocket[2] = {-1, -1};
 
 void OnTerminationSignal(int)
 {
-    // Only async-signal-safe work here: the event loop does the rest.
+    // Only async-signal-safe work here. The flag stops a run at its next
+    // cell; the byte wakes the event loop to close an idle window.
+    const int savedErrno = errno; // the interrupted code may be about to read it
+    detail::g_terminationRequested.store(true, std::memory_order_relaxed);
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(g_signalSocket[0], &byte, 1);
+    errno = savedErrno;
 }
 
 }  // namespace
 
 void CloseOnTerminationSignals(QWidget *window)
 {
-    if (g_signalSocket[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalSocket) != 0)
-        return;
+    if (g_signalSocket[0] < 0) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalSocket) != 0)
+            return;
+        // A burst of signals must not block the handler once the socket is full.
+        ::fcntl(g_signalSocket[0], F_SETFL, ::fcntl(g_signalSocket[0], F_GETFL) | O_NONBLOCK);
+    }
     auto *notifier = new QSocketNotifier(g_signalSocket[1], QSocketNotifier::Read, window);
     QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
         char byte;

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 
 class QWidget;
@@ -20,6 +21,8 @@ struct Message {
 
 using ShowMessage = std::function<void(QWidget *parent, const Message &message)>;
 using LaunchEditor = std::function<IoResult(const QString &path)>;
+// Told the number of lines written so far, after each line of a run.
+using LineWritten = std::function<void(int lines)>;
 
 // What the window reaches outside itself for. An empty member takes the
 // default: a modal QMessageBox, the desktop's editor, the file beside the program.
@@ -27,6 +30,10 @@ struct Form1Services {
     ShowMessage showMessage;
     LaunchEditor launchEditor;
     QString bannerFilePath;
+    LineWritten lineWritten; // none by default; tests pace a run with it
+    // A run lets events through at most this often: every cell would cost
+    // more than the scan, and nobody sees the difference.
+    std::chrono::milliseconds eventInterval{5};
 };
 
 void ShowMessageBox(QWidget *parent, const Message &message);

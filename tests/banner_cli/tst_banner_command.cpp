@@ -68,6 +68,10 @@ private slots:
     void outputIsTheEngineBanner();
     void refusals_data();
     void refusals();
+    void undecodableArgumentsAreRefused_data();
+    void undecodableArgumentsAreRefused();
+    void blankBannerIsReported_data();
+    void blankBannerIsReported();
     void fileHasTheWindowFormat();
     void writeFailures_data();
     void writeFailures();
@@ -106,6 +110,17 @@ void TestBannerCommand::outputIsTheEngineBanner_data()
     const QString combining = QString("か\u3099").repeated(25);
     QTest::newRow("25 characters of two code units each")
         << QStringList{"--size", "20", combining} << Settings(combining, 20) << QString();
+
+    // The user's arguments are the command's own: Qt does not read -reverse.
+    QTest::newRow("text after -- that looks like a Qt option")
+        << QStringList{"--size", "20", "--", "-reverse"} << Settings("-reverse", 20) << QString();
+
+    BannerSettings otherName = Settings("日本", 20);
+    otherName.fontName = "IPAGothic";
+    QTest::newRow("a family's other name, as fontconfig lists it")
+        << QStringList{"--font", "IPAゴシック", "--size", "20", "日本"} << otherName << QString();
+    QTest::newRow("a family's name in another case")
+        << QStringList{"--font", "ipagothic", "--size", "20", "日本"} << otherName << QString();
 
     BannerSettings missing = Settings("X", 20);
     missing.fontName = "Orvendal Missing Family";
@@ -153,6 +168,80 @@ void TestBannerCommand::refusals_data()
     QTest::newRow("size above 200") << QStringList{"--size", "201", "a"} << sizeMessage << 2;
     QTest::newRow("size not a number") << QStringList{"--size", "big", "a"} << sizeMessage << 2;
     QTest::newRow("unknown option") << QStringList{"--colour", "a"} << "Unknown option 'colour'" << 2;
+    QTest::newRow("Qt's -platform is not an option of ours")
+        << QStringList{"-platform", "xcb", "口"} << "Unknown options" << 2;
+
+    QTest::newRow("C0 control in the text")
+        << QStringList{"a\u0001b"} << "文字列に制御文字（U+0001）は使えません．！" << 2;
+    QTest::newRow("escape sequence in the text")
+        << QStringList{"\u001b[31mred"} << "文字列に制御文字（U+001B）は使えません．！" << 2;
+    QTest::newRow("DEL in the text") << QStringList{"a\u007f"} << "文字列に制御文字（U+007F）は使えません．！" << 2;
+    QTest::newRow("C1 control in the text")
+        << QStringList{"a\u009bb"} << "文字列に制御文字（U+009B）は使えません．！" << 2;
+    QTest::newRow("control as the replacement")
+        << QStringList{"--char", "\u0007", "a"} << "置き換えキャラクタに制御文字（U+0007）は使えません．！" << 2;
+    QTest::newRow("control in the font name")
+        << QStringList{"--font", "IPA\u0008Gothic", "a"} << "フォント名に制御文字（U+0008）は使えません．！" << 2;
+}
+
+void TestBannerCommand::undecodableArgumentsAreRefused_data()
+{
+    // Bash's $'...' makes bytes that are not UTF-8; QProcess would encode them.
+    QTest::addColumn<QString>("arguments");
+    QTest::newRow("text") << R"($'\xff\xfe')";
+    QTest::newRow("replacement") << R"(--char $'\xff' A)";
+    QTest::newRow("font") << R"(--font $'IPA\xffGothic' A)";
+    QTest::newRow("output file") << R"(-o $'\xff.txt' A)";
+}
+
+void TestBannerCommand::undecodableArgumentsAreRefused()
+{
+    QFETCH(QString, arguments);
+    QTemporaryDir directory;
+    QProcess process;
+    process.setWorkingDirectory(directory.path());
+    process.setProcessEnvironment(HeadlessEnvironment());
+    process.start(QStringLiteral("bash"),
+                  {"-c", QStringLiteral("exec \"$0\" %1").arg(arguments), QStringLiteral(ORVENDAL_BANNER_PROGRAM)});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.contains("はUTF-8の文字列ではありません"), qPrintable(err));
+    QVERIFY(process.readAllStandardOutput().isEmpty());
+    QCOMPARE(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestBannerCommand::blankBannerIsReported_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("warning"); // empty: none expected
+    // Qt draws nothing at all with this symbol font, whatever the text.
+    const QString symbols = "Standard Symbols PS [URW ]";
+    QTest::newRow("a font without visible glyphs for the text")
+        << QStringList{"--font", symbols, "--size", "20", "日本"}
+        << QString("フォント「%1」にはこの文字列の見える字形がない").arg(symbols);
+    QTest::newRow("the same family without its foundry suffix")
+        << QStringList{"--font", "Standard Symbols PS", "--size", "20", "日本"}
+        << QString("フォント「%1」にはこの文字列の見える字形がない").arg(symbols);
+    QTest::newRow("a text of spaces is blank as asked") << QStringList{"--size", "20", "   "} << QString();
+    QTest::newRow("a space as the replacement is blank as asked")
+        << QStringList{"--size", "20", "--char", " ", "日本"} << QString();
+}
+
+void TestBannerCommand::blankBannerIsReported()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, warning);
+    const CommandOutcome outcome = Run(arguments);
+    QCOMPARE(outcome.exitCode, 0); // the banner was made as asked
+    QVERIFY(!outcome.out.isEmpty());
+    QVERIFY(outcome.out.trimmed().isEmpty());
+    if (warning.isEmpty())
+        QVERIFY2(!outcome.err.contains("orvendal-banner"), qPrintable(outcome.err));
+    else
+        QVERIFY2(outcome.err.contains(warning), qPrintable(outcome.err));
+    QVERIFY2(!outcome.err.contains("見つからない"), qPrintable(outcome.err)); // the family is installed
 }
 
 void TestBannerCommand::refusals()

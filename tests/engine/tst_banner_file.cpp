@@ -2,11 +2,20 @@
 #include "banner_viewer.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <thread>
+
+#ifdef Q_OS_LINUX
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#endif
 
 using namespace orvendal;
 
@@ -43,8 +52,14 @@ private slots:
     void failure_data();
     void failure();
     void failedFileRefusesFurtherLines();
-    void fullDiskReportsTheFailure();
-    void fullDiskLeavesOnlyCompleteLines();
+    void replacedWholeOrNotAtAll_data();
+    void replacedWholeOrNotAtAll();
+    void symlinkTargetIsReplaced();
+    void specialFileIsWrittenInPlace_data();
+    void specialFileIsWrittenInPlace();
+    void fullDeviceSaysNoSpace();
+    void fullDiskKeepsThePreviousBanner_data();
+    void fullDiskKeepsThePreviousBanner();
     void editorGetsThePathAsOneArgument();
 };
 
@@ -142,7 +157,140 @@ void TestBannerFile::failedFileRefusesFurtherLines()
     QVERIFY(!file.WriteBannerLine(QStringLiteral("line")).ok());
 }
 
-void TestBannerFile::fullDiskReportsTheFailure()
+void TestBannerFile::fullDiskKeepsThePreviousBanner_data()
+{
+    QTest::addColumn<bool>("throughSymlink");
+    QTest::newRow("banner on the full disk") << false;
+    QTest::newRow("symlink onto the full disk") << true;
+}
+
+void TestBannerFile::fullDiskKeepsThePreviousBanner()
+{
+#ifdef Q_OS_LINUX
+    // A real file system that fills up in the middle of a block of lines.
+    QTemporaryDir dir;
+    const QString mountPoint = dir.filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(mountPoint));
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountPoint}) != 0)
+        QSKIP("mounting a small tmpfs is not allowed here");
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
+
+    QFETCH(bool, throughSymlink);
+    const QString target = BannerFilePath(mountPoint);
+    const QByteArray previous = "the previous banner\r\n";
+    QVERIFY(WriteBanner(target, {QStringLiteral("the previous banner")}).ok());
+    QString path = target;
+    if (throughSymlink) {
+        path = BannerFilePath(dir.path());
+        QVERIFY(QFile::link(target, path));
+    }
+
+    BannerFile file;
+    QVERIFY(file.OpenBannerFile(path).ok());
+    const QString line(1000, u'a');
+    for (int i = 0; i < 200 && file.WriteBannerLine(line).ok(); ++i) {
+    }
+    const IoResult closed = file.CloseBannerFile();
+    QVERIFY(!closed.ok());
+    QCOMPARE(closed.path, path);
+    QCOMPARE(closed.reason, qt_error_string(ENOSPC)); // not the short write's "Unknown error"
+    QCOMPARE(ReadAll(target), previous);
+    QVERIFY(QFileInfo(path).isSymLink() == throughSymlink);
+    QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(target).fileName()});
+#else
+    QSKIP("needs Linux mounts");
+#endif
+}
+
+void TestBannerFile::replacedWholeOrNotAtAll_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("closed: the new banner") << "close" << QByteArray("new 1\r\nnew 2\r\n");
+    QTest::newRow("discarded: the previous banner") << "discard" << QByteArray("old\r\n");
+    QTest::newRow("abandoned: the previous banner") << "abandon" << QByteArray("old\r\n");
+}
+
+void TestBannerFile::replacedWholeOrNotAtAll()
+{
+    QFETCH(QString, ending);
+    QTemporaryDir dir;
+    const QString path = BannerFilePath(dir.path());
+    QVERIFY(WriteBanner(path, {QStringLiteral("old")}).ok());
+    {
+        BannerFile file;
+        QVERIFY(file.OpenBannerFile(path).ok());
+        QVERIFY(file.WriteBannerLine(QStringLiteral("new 1")).ok());
+        QVERIFY(file.WriteBannerLine(QStringLiteral("new 2")).ok());
+        QCOMPARE(ReadAll(path), QByteArray("old\r\n")); // nothing shows until the end
+        if (ending == "close")
+            QVERIFY(file.CloseBannerFile().ok());
+        else if (ending == "discard")
+            file.DiscardBannerFile();
+    }
+    QTEST(ReadAll(path), "expected");
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+}
+
+void TestBannerFile::symlinkTargetIsReplaced()
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("elsewhere.txt"));
+    const QString path = BannerFilePath(dir.path());
+    QVERIFY(WriteBanner(target, {QStringLiteral("old")}).ok());
+    QVERIFY(QFile::link(target, path));
+    QVERIFY(WriteBanner(path, {QStringLiteral("new")}).ok());
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(ReadAll(target), QByteArray("new\r\n"));
+}
+
+void TestBannerFile::specialFileIsWrittenInPlace_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << "fifo";
+    QTest::newRow("character device") << "device";
+}
+
+void TestBannerFile::specialFileIsWrittenInPlace()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = BannerFilePath(dir.path());
+    const QByteArray encoded = QFile::encodeName(path);
+    QByteArray received;
+    std::thread reader;
+    if (kind == "fifo") {
+        QVERIFY(::mkfifo(encoded.constData(), 0600) == 0);
+        // The whole stream, to the writer's close; nothing here races the writer.
+        reader = std::thread([&] {
+            QFile pipe(path);
+            if (pipe.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+                received = pipe.readAll();
+        });
+    } else if (::mknod(encoded.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+        QSKIP("making a device node (a private /dev/null) needs root");
+    }
+
+    const IoResult written = WriteBanner(path, {QStringLiteral("a"), QStringLiteral("b")});
+    if (reader.joinable())
+        reader.join();
+    QVERIFY2(written.ok(), qPrintable(written.reason));
+    if (kind == "fifo")
+        QCOMPARE(received, QByteArray("a\r\nb\r\n"));
+    // Still the same kind of thing: never renamed over.
+    struct stat status = {};
+    QVERIFY(::lstat(encoded.constData(), &status) == 0);
+    QVERIFY(kind == "fifo" ? S_ISFIFO(status.st_mode) : S_ISCHR(status.st_mode));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QFileInfo(path).fileName()});
+#else
+    QSKIP("needs Linux special files");
+#endif
+}
+
+void TestBannerFile::fullDeviceSaysNoSpace()
 {
 #ifdef Q_OS_LINUX
     // /dev/full refuses every write with "No space left on device", for root too.
@@ -155,41 +303,10 @@ void TestBannerFile::fullDiskReportsTheFailure()
     const IoResult closed = file.CloseBannerFile();
     QVERIFY(!closed.ok());
     QCOMPARE(closed.path, path);
-    QVERIFY2(!closed.reason.isEmpty(), "the system's reason is passed on");
+    QCOMPARE(closed.reason, qt_error_string(ENOSPC));
+    QVERIFY(QFileInfo(path).isSymLink());
 #else
     QSKIP("needs /dev/full");
-#endif
-}
-
-void TestBannerFile::fullDiskLeavesOnlyCompleteLines()
-{
-#ifdef Q_OS_LINUX
-    // A real file system that fills up in the middle of a line.
-    QTemporaryDir dir;
-    const QString mountPoint = dir.filePath(QStringLiteral("small"));
-    QVERIFY(QDir().mkpath(mountPoint));
-    if (QProcess::execute(QStringLiteral("mount"),
-                          {"-t", "tmpfs", "-o", "size=100k", "tmpfs", mountPoint}) != 0)
-        QSKIP("mounting a small tmpfs is not allowed here");
-    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
-
-    const QString path = BannerFilePath(mountPoint);
-    // 100 k hold 102 lines of 1002 bytes and part of the next; the file goes
-    // out in blocks of whole lines, and the block that did not fit is taken back.
-    const QString line(1000, u'a');
-    BannerFile file;
-    QVERIFY(file.OpenBannerFile(path).ok());
-    int accepted = 0;
-    while (accepted < 200 && file.WriteBannerLine(line).ok())
-        ++accepted;
-    QVERIFY(!file.CloseBannerFile().ok());
-    const QByteArray bytes = ReadAll(path);
-    QVERIFY2(bytes.size() > 0, "the blocks that fitted stay");
-    QCOMPARE(bytes.size() % 1002, 0);
-    QVERIFY(bytes.size() < 200 * 1002);
-    QVERIFY(bytes.endsWith("\r\n"));
-#else
-    QSKIP("needs Linux mounts");
 #endif
 }
 

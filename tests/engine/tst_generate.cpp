@@ -58,7 +58,7 @@ struct Run {
     }
     GenerateOutcome generate(const BannerSettings &settings)
     {
-        return Generate(settings, table, surface, lines, progress);
+        return Generate(settings, table, surface, lines, progress).outcome;
     }
 };
 
@@ -77,6 +77,8 @@ private slots:
     void specifiedGlyph();
     void stopsAtYieldWithCompleteLinesOnly();
     void stopsWhenTheSinkRefuses();
+    void countsDarkCells_data();
+    void countsDarkCells();
     void verticalDrawsWholeCharacters();
 };
 
@@ -189,6 +191,28 @@ void TestGenerate::stopsWhenTheSinkRefuses()
     QCOMPARE(run.generate(Settings("X")), GenerateOutcome::SinkFailed);
     QCOMPARE(run.lines.lines, kBannerX.mid(0, 2));
     QCOMPARE(run.progress.counts.size(), 3 * 14); // no cell scanned after the refusal
+}
+
+void TestGenerate::countsDarkCells_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("specified");
+    QTest::addColumn<int>("darkCells");
+    QTest::newRow("the mark X") << "X" << false << 2;
+    QTest::newRow("a character the font leaves blank") << "?" << false << 0;
+    QTest::newRow("a space as the replacement still counts") << "X" << true << 2;
+}
+
+void TestGenerate::countsDarkCells()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, specified);
+    Run run;
+    if (specified)
+        run.table.FillSpecified(QStringLiteral(" "));
+    const GenerateResult result = Generate(Settings(text), run.table, run.surface, run.lines, run.progress);
+    QCOMPARE(result.outcome, GenerateOutcome::Completed);
+    QTEST(int(result.darkCells), "darkCells");
 }
 
 void TestGenerate::verticalDrawsWholeCharacters()

@@ -103,7 +103,7 @@ void TestGenerateProperty::shapeFollowsTheLayoutAndGlyphsComeFromTheTable()
         CountingProgressSink progress;
         const QString context = QStringLiteral("seed %1, round %2, text \"%3\"")
                                     .arg(seed).arg(round).arg(settings.text);
-        QVERIFY2(Generate(settings, table, surface, lines, progress) == GenerateOutcome::Completed,
+        QVERIFY2(Generate(settings, table, surface, lines, progress).outcome == GenerateOutcome::Completed,
                  qPrintable(context));
 
         const BannerLayout layout = ComputeBannerLayout(

@@ -10,6 +10,10 @@ class TestTextCharacters : public QObject {
 private slots:
     void split_data();
     void split();
+    void controlCharacters_data();
+    void controlCharacters();
+    void visibleCharacters_data();
+    void visibleCharacters();
 };
 
 void TestTextCharacters::split_data()
@@ -32,6 +36,47 @@ void TestTextCharacters::split()
     QFETCH(QStringList, characters);
     QCOMPARE(SplitCharacters(text), characters);
     QCOMPARE(CharacterCount(text), characters.size());
+}
+
+void TestTextCharacters::controlCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<uint>("first"); // 0: none
+    QTest::addColumn<QString>("without");
+    QTest::newRow("none") << "日本 a~" << 0u << "日本 a~";
+    QTest::newRow("NUL") << QString(QChar(0)) + "a" << 0u << "a";
+    QTest::newRow("C0 between letters") << "a\u0001b" << 1u << "ab";
+    QTest::newRow("escape") << "\u001b[0m" << 0x1bu << "[0m";
+    QTest::newRow("DEL") << "a\u007f" << 0x7fu << "a";
+    QTest::newRow("C1, the first of two") << "\u009b\u0080x" << 0x9bu << "x";
+    QTest::newRow("just above C1: no-break space") << "\u00a0" << 0u << "\u00a0";
+    QTest::newRow("astral character kept whole") << "𠮷\u0002" << 2u << "𠮷";
+}
+
+void TestTextCharacters::controlCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(uint, first);
+    QCOMPARE(uint(FirstControlCharacter(text)), first);
+    QTEST(WithoutControlCharacters(text), "without");
+}
+
+void TestTextCharacters::visibleCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("letters") << "ab" << true;
+    QTest::newRow("spaces") << "   " << false;
+    QTest::newRow("ideographic space") << "\u3000" << false;
+    QTest::newRow("zero-width space and joiner") << "\u200b\u200d" << false;
+    QTest::newRow("a mark among spaces") << " . " << true;
+    QTest::newRow("unassigned code point: drawn as a box") << "\U000E0FFF" << true;
+}
+
+void TestTextCharacters::visibleCharacters()
+{
+    QFETCH(QString, text);
+    QTEST(HasVisibleCharacters(text), "visible");
 }
 
 QTEST_GUILESS_MAIN(TestTextCharacters)

@@ -1,6 +1,9 @@
 // The window program with its banner file at argv[1] and an editor that only
-// says "editor" on standard output: a long run for a signal to stop. Text and
-// size may follow, for a small run under valgrind.
+// says "editor" on standard output, paused mid-run for a signal. After line
+// argv[2] of the banner it prints "line N" and waits: until its standard
+// input is closed, then until SIGTERM or SIGINT has been seen. A test sends
+// the signal (or SIGKILL) while it waits, so the run is always mid-banner,
+// on any machine. Text and size may follow.
 #include "form1.h"
 #include "termination_signals.h"
 
@@ -11,18 +14,37 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <thread>
+#include <unistd.h>
 
 using namespace orvendal;
+
+namespace {
+
+void WaitForTermination()
+{
+    char byte;
+    while (::read(STDIN_FILENO, &byte, 1) > 0) { // 0 once the test closes it
+    }
+    // The signal was sent before stdin closed; another thread may still be
+    // running its handler.
+    while (!TerminationRequested())
+        std::this_thread::yield();
+}
+
+}  // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fputs("usage: orvendal_termination_driver FILE [TEXT [POINTS]]\n", stderr);
+    if (argc < 3) {
+        std::fputs("usage: orvendal_termination_driver FILE PAUSE_LINE [TEXT [POINTS]]\n", stderr);
         return 2;
     }
+    const QStringList arguments = QApplication::arguments();
+    const int pauseLine = arguments[2].toInt();
     Form1Services services;
-    services.bannerFilePath = QString::fromLocal8Bit(argv[1]);
+    services.bannerFilePath = arguments[1];
     services.showMessage = [](QWidget *, const Message &message) {
         std::printf("message %s\n", message.text.toUtf8().constData());
         std::fflush(stdout);
@@ -32,13 +54,19 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
         return IoResult::success(path);
     };
+    services.lineWritten = [pauseLine](int lines) {
+        if (lines != pauseLine)
+            return;
+        std::printf("line %d\n", lines);
+        std::fflush(stdout);
+        WaitForTermination();
+    };
 
     Form1 form(services);
     CloseOnTerminationSignals(&form);
-    const QStringList arguments = QApplication::arguments();
     form.findChild<QLineEdit *>(QStringLiteral("Text1"))
-        ->setText(arguments.value(2, QStringLiteral("abcdefghijklmnopqrstuvwxy")));
-    form.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText(arguments.value(3, QStringLiteral("200")));
+        ->setText(arguments.value(3, QStringLiteral("abcdefghijklmnopqrstuvwxy")));
+    form.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText(arguments.value(4, QStringLiteral("200")));
     form.show();
     QTimer::singleShot(0, &form, [&form] { form.findChild<QPushButton *>(QStringLiteral("Command1"))->click(); });
     const int status = QApplication::exec();

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <cerrno>
+
 using namespace orvendal;
 using namespace orvendal::hardening;
 
@@ -41,8 +43,13 @@ bool MakeObstacle(const QString &obstacle, const QString &directory, Mount &moun
     if (obstacle == "read-only mount")
         return mount.mount(directory, QStringLiteral("ro,size=64k"));
     // Room for the first lines of the banner but not for all of them.
-    if (obstacle == "disk fills mid-run")
-        return mount.mount(directory, QStringLiteral("size=4k"));
+    if (obstacle == "disk fills mid-run") {
+        // With an older banner on it, which a failed run must leave alone.
+        if (!mount.mount(directory, QStringLiteral("size=4k")))
+            return false;
+        QFile older(QDir(directory).filePath(kFileName));
+        return older.open(QIODevice::WriteOnly) && older.write("an older banner\r\n") > 0;
+    }
     if (obstacle == "full device at the path")
         return QDir().mkpath(directory)
             && QFile::link(QStringLiteral("/dev/full"), QDir(directory).filePath(kFileName));
@@ -59,11 +66,10 @@ void RemoveObstacle(const QString &obstacle, const QString &directory, Mount &mo
         QFile::remove(QDir(directory).filePath(kFileName));
 }
 
-// No half banner may stay at the path: either nothing, or what stood there before.
-bool NoHalfBanner(const QString &path)
+QByteArray ReadAll(const QString &path)
 {
-    const QFileInfo info(path);
-    return !info.exists() || info.isSymLink();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -74,6 +80,7 @@ class TestHardeningFile : public QObject {
 private slots:
     void failureSaysWhatAndWhatToDo_data();
     void failureSaysWhatAndWhatToDo();
+    void concurrentRunsLeaveOneWholeBanner();
     void specialCharactersInTheDirectory_data();
     void specialCharactersInTheDirectory();
 };
@@ -97,6 +104,12 @@ void TestHardeningFile::failureSaysWhatAndWhatToDo()
     if (!MakeObstacle(obstacle, directory, mount))
         QSKIP("the obstacle cannot be made here (mounting not allowed?)");
 
+    // What stood at the path before, read only where it is a file: a device never ends.
+    const auto contents = [&] { return QFileInfo(path).isFile() ? ReadAll(path) : QByteArray(); };
+    const QByteArray before = contents();
+    const bool wasSymlink = QFileInfo(path).isSymLink();
+    const auto unchanged = [&] { return contents() == before && QFileInfo(path).isSymLink() == wasSymlink; };
+
     auto h = MakeHarness(path);
     QVERIFY(h);
     // 25 characters at 40 points: about 9 k, more than the small mount holds.
@@ -118,13 +131,17 @@ void TestHardeningFile::failureSaysWhatAndWhatToDo()
     QCOMPARE(h->enabledControls(), kInputControls);
     QVERIFY(h->control("picPgs")->isHidden());
     QVERIFY(h->control("Text1")->hasFocus());
-    QVERIFY(NoHalfBanner(path));
+    QVERIFY(unchanged());
 
-    // The command says the same, and leaves no half banner either.
+    // The command says the same, and leaves what stood there alone too.
     const CommandOutcome outcome = RunCommand({"--size", "40", "-o", path, "abcdefghijklmnopqrstuvwxy"});
     QCOMPARE(outcome.exitCode, 1);
     QVERIFY2(outcome.err.contains(path) && outcome.err.contains(kAdvice), qPrintable(outcome.err));
-    QVERIFY(NoHalfBanner(path));
+    QVERIFY(unchanged());
+    if (obstacle == "disk fills mid-run") {
+        QVERIFY2(parts[2].contains(qt_error_string(ENOSPC)), qPrintable(parts[2]));
+        QVERIFY2(outcome.err.contains(qt_error_string(ENOSPC)), qPrintable(outcome.err));
+    }
 
     // Usable again: once the disk has room the next run opens the editor.
     RemoveObstacle(obstacle, directory, mount);
@@ -134,6 +151,43 @@ void TestHardeningFile::failureSaysWhatAndWhatToDo()
     const BannerLayout layout = LayoutFor(QStringLiteral("abcdefghijklmnopqrstuvwxy"), h->fontName(), 40,
                                           false, false, true);
     QCOMPARE(FileLines(path).size(), layout.BandCount() + 1); // and the empty piece after the last CR LF
+}
+
+void TestHardeningFile::concurrentRunsLeaveOneWholeBanner()
+{
+    // Two commands on one file at once, a short banner and a long one: the
+    // last to finish wins, and the file is always one of them, whole.
+    QTemporaryDir scratch;
+    const QString shortText = QStringLiteral("口");
+    const QString longText = QStringLiteral("口口口口口口口口");
+    QByteArray wholeBanners[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString alone = scratch.filePath(QStringLiteral("alone%1.txt").arg(i));
+        QCOMPARE(RunCommand({"--size", "20", "-o", alone, i == 0 ? shortText : longText}).exitCode, 0);
+        wholeBanners[i] = ReadAll(alone);
+        QVERIFY(!wholeBanners[i].isEmpty());
+    }
+
+    const QString path = scratch.filePath(kFileName);
+    constexpr int kPairs = 20;
+    int wins[2] = {0, 0};
+    for (int pair = 0; pair < kPairs; ++pair) {
+        QProcess runs[2];
+        for (int i = 0; i < 2; ++i)
+            runs[i].start(QStringLiteral(ORVENDAL_BANNER_PROGRAM),
+                          {"--size", "20", "-o", path, i == 0 ? shortText : longText});
+        for (QProcess &run : runs) {
+            QVERIFY(run.waitForFinished(60000));
+            QCOMPARE(run.exitCode(), 0);
+        }
+        const QByteArray bytes = ReadAll(path);
+        const int winner = bytes == wholeBanners[0] ? 0 : bytes == wholeBanners[1] ? 1 : -1;
+        QVERIFY2(winner >= 0, qPrintable(QStringLiteral("pair %1 left a mixed file of %2 bytes").arg(pair).arg(bytes.size())));
+        ++wins[winner];
+    }
+    qInfo("short banner last %d times, long banner last %d times", wins[0], wins[1]);
+    QCOMPARE(QDir(scratch.path()).entryList({kFileName + QLatin1Char('*')}, QDir::Files | QDir::Hidden),
+             QStringList{kFileName});
 }
 
 void TestHardeningFile::specialCharactersInTheDirectory_data()

@@ -1,14 +1,13 @@
-// SIGTERM and SIGINT in the middle of a run end the window program as its close
-// box does: promptly, normally, with only complete lines written and no editor.
+// The window program ended by a signal in the middle of a run. SIGTERM and
+// SIGINT end it as its close box does: at the run's next cell, normally, with
+// the lines finished so far as the whole file and no editor. SIGKILL leaves
+// the previous banner as it was. The driver pauses the run at a chosen line
+// and waits for the signal there, so every case lands mid-run on any machine.
 #include "window_harness.h"
 
-#include <QElapsedTimer>
+#include <QDir>
 
 #include <csignal>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace orvendal;
 using namespace orvendal::hardening;
@@ -19,31 +18,48 @@ namespace {
 const QString kText = QStringLiteral("abcdefghijklmnopqrstuvwxy");
 constexpr double kPoints = 200;
 
-// Reads what the driver writes into the pipe. `until` decides when to stop:
-// given the bytes so far, or at the end of the stream, or after `timeoutMs`.
-bool ReadPipe(int fd, QByteArray &bytes, const std::function<bool(const QByteArray &)> &until,
-              int timeoutMs)
-{
-    QElapsedTimer clock;
-    clock.start();
-    bool writerSeen = !bytes.isEmpty();
-    while (clock.elapsed() < timeoutMs) {
-        if (until && until(bytes))
-            return true;
-        pollfd ready = {fd, POLLIN, 0};
-        ::poll(&ready, 1, 50);
-        char buffer[65536];
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got > 0) {
-            bytes.append(buffer, got);
-            writerSeen = true;
-        } else if (got == 0) {
-            if (writerSeen)
-                return !until; // the writer closed its end: the whole stream is in
-            ::usleep(1000);  // no writer yet
+// The driver, started and paused after line `pauseLine` of its banner.
+struct PausedDriver {
+    QProcess process;
+
+    ~PausedDriver()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
         }
     }
-    return false;
+
+    bool start(const QString &path, int pauseLine)
+    {
+        process.start(QStringLiteral(ORVENDAL_TERMINATION_DRIVER), {path, QString::number(pauseLine)});
+        if (!process.waitForStarted())
+            return false;
+        const QByteArray paused = QByteArray("line ") + QByteArray::number(pauseLine) + '\n';
+        QByteArray out;
+        while (!out.contains(paused)) {
+            if (!process.waitForReadyRead(60000))
+                return false;
+            out += process.readAllStandardOutput();
+        }
+        return true;
+    }
+
+    bool signal(int number) { return ::kill(pid_t(process.processId()), number) == 0; }
+};
+
+BannerLayout DriverLayout()
+{
+    ImageSurface surface;
+    surface.SetFontSize(kPoints);
+    const QString font = surface.FontName(); // the window preselects the design font
+    return LayoutFor(kText, font, kPoints, false, false, true);
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -54,66 +70,81 @@ class TestHardeningSignals : public QObject {
 private slots:
     void signalEndsTheRunLikeTheCloseBox_data();
     void signalEndsTheRunLikeTheCloseBox();
+    void killedRunKeepsThePreviousBanner_data();
+    void killedRunKeepsThePreviousBanner();
 };
 
 void TestHardeningSignals::signalEndsTheRunLikeTheCloseBox_data()
 {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::addColumn<int>("pauseLine");
+    QTest::newRow("SIGTERM after the first line") << int(SIGTERM) << 1;
+    QTest::newRow("SIGINT after the first line") << int(SIGINT) << 1;
+    QTest::newRow("SIGTERM in the middle") << int(SIGTERM) << 30;
+    QTest::newRow("SIGINT in the middle") << int(SIGINT) << 30;
 }
 
 void TestHardeningSignals::signalEndsTheRunLikeTheCloseBox()
 {
     QFETCH(int, signal);
-
-    // A pipe at the file's path paces the run with this reader, so the signal
-    // always lands mid-run however fast the machine: the driver waits while
-    // the pipe is full, and there is far more banner than the pipe holds.
+    QFETCH(int, pauseLine);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Vorlett（無題）.txt"));
-    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
-    QVERIFY(fd >= 0);
-    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    const BannerLayout layout = DriverLayout();
+    QVERIFY(pauseLine < layout.BandCount());
 
-    QProcess driver;
-    driver.start(QStringLiteral(ORVENDAL_TERMINATION_DRIVER), {path});
-    QVERIFY(driver.waitForStarted());
-    const auto stopDriver = qScopeGuard([&driver] {
-        if (driver.state() != QProcess::NotRunning) {
-            driver.kill();
-            driver.waitForFinished();
-        }
-    });
+    PausedDriver driver;
+    QVERIFY(driver.start(path, pauseLine));
+    QVERIFY(driver.signal(signal));
+    driver.process.closeWriteChannel(); // the driver goes on once the signal is seen
+    QVERIFY(driver.process.waitForFinished(60000));
 
-    QByteArray bytes;
-    QVERIFY2(ReadPipe(fd, bytes, [](const QByteArray &b) { return b.contains("\r\n"); }, 30000),
-             "the driver wrote its first line");
-    QVERIFY(::kill(pid_t(driver.processId()), signal) == 0);
-    QElapsedTimer sinceSignal;
-    sinceSignal.start();
-    QVERIFY2(ReadPipe(fd, bytes, nullptr, 10000), "the driver closed the file");
-    QVERIFY(driver.waitForFinished(5000));
-    qInfo("ended %lld ms after the signal, %lld bytes written", qlonglong(sinceSignal.elapsed()),
-          qlonglong(bytes.size()));
-
-    QCOMPARE(driver.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(driver.exitCode(), 0);
-    const QByteArray out = driver.readAllStandardOutput();
+    QCOMPARE(driver.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(driver.process.exitCode(), 0);
+    const QByteArray out = driver.process.readAllStandardOutput();
     QVERIFY2(out.contains("ended"), out.constData());
     QVERIFY2(!out.contains("editor") && !out.contains("message"), out.constData());
 
-    ImageSurface surface;
-    surface.SetFontSize(kPoints);
-    const QString font = surface.FontName(); // the window preselects the design font
-    const BannerLayout layout = LayoutFor(kText, font, kPoints, false, false, true);
+    // Stopped at the first cell after the pause: the lines before it, whole.
+    const QByteArray bytes = ReadAll(path);
     QVERIFY(bytes.endsWith("\r\n"));
     QList<QByteArray> lines = bytes.split('\n');
     QCOMPARE(lines.takeLast(), QByteArray());
-    QVERIFY2(lines.size() < layout.BandCount(), "stopped before the last band");
+    QCOMPARE(lines.size(), pauseLine);
     for (const QByteArray &line : lines)
         QCOMPARE(line.size(), layout.ColumnCount() + 1); // the glyphs and the CR
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+}
+
+void TestHardeningSignals::killedRunKeepsThePreviousBanner_data()
+{
+    QTest::addColumn<int>("pauseLine"); // 0: the banner's last line
+    QTest::newRow("after the first line") << 1;
+    QTest::newRow("after a block of lines went out") << 40;
+    QTest::newRow("after the last line, before the file is replaced") << 0;
+}
+
+void TestHardeningSignals::killedRunKeepsThePreviousBanner()
+{
+    QFETCH(int, pauseLine);
+    if (pauseLine == 0)
+        pauseLine = DriverLayout().BandCount();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Vorlett（無題）.txt"));
+    const QByteArray previous = "the previous banner\r\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(previous), previous.size());
+    }
+
+    PausedDriver driver;
+    QVERIFY(driver.start(path, pauseLine));
+    QVERIFY(driver.signal(SIGKILL));
+    QVERIFY(driver.process.waitForFinished(60000));
+    QCOMPARE(driver.process.exitStatus(), QProcess::CrashExit);
+
+    QCOMPARE(ReadAll(path), previous);
 }
 
 QTEST_MAIN(TestHardeningSignals)

@@ -47,6 +47,9 @@ private slots:
     void limitsCountWhatTheUserSees();
     void pastedLineBreaksAndTabsBecomeSpaces_data();
     void pastedLineBreaksAndTabsBecomeSpaces();
+    void pastedControlCharactersAreDropped_data();
+    void pastedControlCharactersAreDropped();
+    void blankBannerIsToldAfterTheRun();
     void replacementIsWrittenWhole_data();
     void replacementIsWrittenWhole();
     void missingGlyphsStillDraw_data();
@@ -185,6 +188,65 @@ void TestHardeningText::pastedLineBreaksAndTabsBecomeSpaces()
         RunCommand({"--size", "20", "--font", h->fontName(), "-o", commandFile, pasted});
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(ReadAll(commandFile), ReadAll(h->path));
+}
+
+void TestHardeningText::pastedControlCharactersAreDropped_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("C0 between letters") << "Text1" << "a\u0001b" << "ab";
+    QTest::newRow("escape sequence") << "Text1" << "\u001b[1mbold" << "[1mbold";
+    QTest::newRow("DEL and a C1 control") << "Text1" << "a\u007fb\u009bc" << "abc";
+    QTest::newRow("control before the replacement") << "txtChar" << "\u0002#" << "#";
+}
+
+void TestHardeningText::pastedControlCharactersAreDropped()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+
+    auto h = MakeHarness();
+    QVERIFY(h);
+    QLineEdit *edit = h->edit(box);
+    edit->setFocus();
+    edit->selectAll();
+    QApplication::clipboard()->setText(pasted);
+    edit->paste();
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(edit->cursorPosition(), int(shown.size()));
+}
+
+void TestHardeningText::blankBannerIsToldAfterTheRun()
+{
+    auto h = MakeHarness();
+    QVERIFY(h);
+    // Qt draws nothing at all with this symbol font, whatever the text.
+    const QString symbols = QStringLiteral("Standard Symbols PS [URW ]");
+    auto *fonts = h->control<QComboBox>("Combo2");
+    const int index = fonts->findText(symbols);
+    if (index < 0)
+        QSKIP("needs fonts-urw-base35");
+    fonts->setCurrentIndex(index);
+    h->setText("Text1", QStringLiteral("日本"));
+    h->setSize(20);
+    h->run();
+
+    QCOMPARE(h->messages.size(), 1);
+    QCOMPARE(h->messages[0].icon, QMessageBox::Information);
+    QVERIFY2(h->messages[0].text.contains(QStringLiteral("フォント「%1」にはこの文字列の見える字形がない").arg(symbols)),
+             qPrintable(h->messages[0].text));
+    // The banner was made as asked, and is shown.
+    QVERIFY(!BannerLines(*h).isEmpty());
+    QVERIFY(!HasInk(BannerLines(*h)));
+    QCOMPARE(h->editorPaths, QStringList{h->path});
+
+    // A font that draws the text says nothing.
+    fonts->setCurrentIndex(fonts->findText(QStringLiteral("IPAGothic")));
+    h->run();
+    QCOMPARE(h->messages.size(), 1);
+    QVERIFY(HasInk(BannerLines(*h)));
 }
 
 void TestHardeningText::replacementIsWrittenWhole_data()

@@ -17,7 +17,7 @@ QStringList EngineBanner(const BannerSettings &settings)
     SetSurfaceFont(surface, settings);
     RecordingLineSink lines;
     RecordingProgressSink progress;
-    if (Generate(settings, table, surface, lines, progress) != GenerateOutcome::Completed)
+    if (Generate(settings, table, surface, lines, progress).outcome != GenerateOutcome::Completed)
         return {};
     return lines.lines;
 }

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace orvendal::testing {
@@ -44,6 +45,7 @@ struct Harness {
     QList<Message> messages;
     QStringList editorPaths;
     IoResult editorAnswer; // what the recorded editor launch answers
+    std::function<void(int lines)> onLine; // after each line a run writes
     std::unique_ptr<Form1> form;
 
     template <class T = QWidget>
@@ -84,6 +86,13 @@ inline std::unique_ptr<Harness> MakeHarness(const QString &path = QString())
         return h->editorAnswer.ok() ? IoResult::success(editorPath) : h->editorAnswer;
     };
     services.bannerFilePath = h->path;
+    services.lineWritten = [h](int lines) {
+        if (h->onLine)
+            h->onLine(lines);
+    };
+    // Events at every chance a run gives, so what a test posts is seen at the
+    // run's next turn of events however fast the machine.
+    services.eventInterval = std::chrono::milliseconds(0);
     h->form = std::make_unique<Form1>(services);
     h->form->show();
     h->form->activateWindow();

@@ -31,7 +31,7 @@ QStringList Banner(ImageSurface &surface, const QString &text, const QString &fo
     settings.text = text;
     RecordingLineSink lines;
     RecordingProgressSink progress;
-    if (Generate(settings, table, surface, lines, progress) != GenerateOutcome::Completed)
+    if (Generate(settings, table, surface, lines, progress).outcome != GenerateOutcome::Completed)
         return {};
     return lines.lines;
 }

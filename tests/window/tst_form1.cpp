@@ -15,23 +15,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMutex>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
-
-#include <atomic>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 using namespace orvendal;
 using orvendal::testing::EngineBanner;
@@ -42,46 +36,6 @@ using orvendal::testing::MakeHarness;
 namespace {
 
 const QString kTitle = QStringLiteral("Orvendal");
-
-#ifdef Q_OS_UNIX
-// Reads a pipe standing at the banner file's path a little at a time. The run
-// blocks on the pipe whenever the reader lags behind.
-class SlowPipeReader final : public QThread {
-public:
-    explicit SlowPipeReader(QString path) : m_path(std::move(path)) {}
-
-    bool firstLineIn() const { return m_firstLineIn.load(); }
-    QByteArray bytes() const
-    {
-        const QMutexLocker locker(&m_lock);
-        return m_bytes;
-    }
-
-protected:
-    void run() override
-    {
-        QFile pipe(m_path);
-        if (!pipe.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            return;
-        char chunk[4096];
-        for (qint64 read; (read = pipe.read(chunk, sizeof chunk)) > 0;) { // 0: the writer closed
-            {
-                const QMutexLocker locker(&m_lock);
-                m_bytes.append(chunk, read);
-                if (m_bytes.contains("\r\n"))
-                    m_firstLineIn = true;
-            }
-            QThread::msleep(2);
-        }
-    }
-
-private:
-    const QString m_path;
-    mutable QMutex m_lock;
-    QByteArray m_bytes;
-    std::atomic<bool> m_firstLineIn = false;
-};
-#endif
 
 // Every control's user-visible state, one line each, so a difference names the control.
 QStringList Snapshot(const Harness &h)
@@ -124,6 +78,7 @@ private slots:
     void specifyPutsTheCaretOnTheReplacement();
     void fileOrEditorFailureLeavesTheWindowUsable_data();
     void fileOrEditorFailureLeavesTheWindowUsable();
+    void closeMidRunKeepsOnlyCompleteLines_data();
     void closeMidRunKeepsOnlyCompleteLines();
     void endButtonClosesTheWindow();
 };
@@ -448,7 +403,7 @@ void TestForm1::fileOrEditorFailureLeavesTheWindowUsable()
     QString reason = QStringLiteral("xdg-open was not found");
     if (directoryAtPath) {
         QVERIFY(QDir().mkpath(h->path));
-        QFile probe(h->path);
+        QSaveFile probe(h->path);
         QVERIFY(!probe.open(QIODevice::WriteOnly));
         reason = probe.errorString();
     }
@@ -478,34 +433,35 @@ void TestForm1::fileOrEditorFailureLeavesTheWindowUsable()
     QCOMPARE(h->messages.size(), 1);
 }
 
+void TestForm1::closeMidRunKeepsOnlyCompleteLines_data()
+{
+    QTest::addColumn<int>("closeAfterLine");
+    QTest::newRow("closed after the first line") << 1;
+    QTest::newRow("closed in the middle") << 30;
+}
+
 void TestForm1::closeMidRunKeepsOnlyCompleteLines()
 {
-#ifdef Q_OS_UNIX
+    QFETCH(int, closeAfterLine);
     auto h = MakeHarness();
     QVERIFY(h);
+    {
+        QFile previous(h->path);
+        QVERIFY(previous.open(QIODevice::WriteOnly));
+        QVERIFY(previous.write("the previous banner\r\n") > 0);
+    }
     const QString text = QStringLiteral("abcdefghijklmnopqrstuvwxy");
     h->setText("Text1", text);
     h->control<QComboBox>("Combo1")->setCurrentText("200");
 
-    // A run takes a few milliseconds: a slow reader at the far end of a pipe
-    // makes sure the close request lands in the middle of it.
-    QVERIFY(::mkfifo(QFile::encodeName(h->path).constData(), 0600) == 0);
-    SlowPipeReader reader(h->path);
-    reader.start();
-    QTimer closer;
-    closer.setInterval(0);
-    connect(&closer, &QTimer::timeout, h->form.get(), [&] {
-        if (reader.firstLineIn()) {
-            closer.stop();
-            h->form->close();
-        }
-    });
-    closer.start();
-
+    // The close request arrives as the close box's does, as an event, which
+    // the run serves at its next turn of events, well within a line of 1,500 cells.
+    h->onLine = [&](int lines) {
+        if (lines == closeAfterLine)
+            QMetaObject::invokeMethod(h->form.get(), &QWidget::close, Qt::QueuedConnection);
+    };
     h->click("Command1");
-    QVERIFY(reader.wait(60000));
 
-    QVERIFY(!closer.isActive());
     QVERIFY(!h->form->isVisible());
     QVERIFY(h->editorPaths.isEmpty());
     QVERIFY(h->messages.isEmpty());
@@ -515,21 +471,20 @@ void TestForm1::closeMidRunKeepsOnlyCompleteLines()
     surface.SetFontSize(200);
     surface.SetFontName(h->control<QComboBox>("Combo2")->currentText());
     const BannerLayout layout = ComputeBannerLayout(LayoutInputFor(25, true, surface));
-    QStringList lines = orvendal::testing::DecodedLines(reader.bytes());
+    QVERIFY(layout.ColumnCount() > 1000);
+    QStringList lines = h->fileLines();
     QCOMPARE(lines.takeLast(), QString()); // the file ends with a line end
-    QVERIFY(!lines.isEmpty());
-    QVERIFY2(lines.size() < layout.BandCount(), "stopped before the last band");
+    QCOMPARE(lines.size(), closeAfterLine);
     for (const QString &line : lines)
         QCOMPARE(line.size(), layout.ColumnCount());
+    QCOMPARE(QDir(h->dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(h->path).fileName()});
 
     // No handler runs after the close: not even a click on a re-enabled button.
     h->control("Command1")->setEnabled(true);
     QFile::remove(h->path);
     h->control<QPushButton>("Command1")->click();
     QVERIFY(!QFile::exists(h->path));
-#else
-    QSKIP("needs a named pipe");
-#endif
 }
 
 void TestForm1::endButtonClosesTheWindow()

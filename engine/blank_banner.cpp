@@ -1,0 +1,20 @@
+#include "blank_banner.h"
+
+#include "text_characters.h"
+
+namespace orvendal {
+
+bool IsBlankBanner(const QString &text, const GenerateResult &result)
+{
+    return result.outcome == GenerateOutcome::Completed && result.darkCells == 0
+        && HasVisibleCharacters(text);
+}
+
+QString BlankBannerMessage(const QString &fontFamily)
+{
+    return QStringLiteral("フォント「%1」にはこの文字列の見える字形がないので、バナーは空白だけになりました．"
+                          "ほかのフォントを選んでください．")
+        .arg(fontFamily);
+}
+
+}  // namespace orvendal

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "generate.h"
+
+#include <QString>
+
+namespace orvendal {
+
+// True when the text has something to see but the run drew not one dark
+// cell: the font has no visible glyphs for it. The banner is still made.
+bool IsBlankBanner(const QString &text, const GenerateResult &result);
+
+// What the user is told then, naming the family that was used.
+QString BlankBannerMessage(const QString &fontFamily);
+
+}  // namespace orvendal
