@@ -35,6 +35,14 @@ QByteArray ReadAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void PasteOverAll(QLineEdit *edit, const QString &pasted)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QApplication::clipboard()->setText(pasted);
+    edit->paste();
+}
+
 }  // namespace
 
 class TestHardeningText : public QObject {
@@ -171,10 +179,7 @@ void TestHardeningText::pastedLineBreaksAndTabsBecomeSpaces()
     auto h = MakeHarness();
     QVERIFY(h);
     QLineEdit *text1 = h->edit("Text1");
-    text1->setFocus();
-    text1->selectAll();
-    QApplication::clipboard()->setText(pasted);
-    text1->paste();
+    PasteOverAll(text1, pasted);
     QCOMPARE(text1->text(), shown);
     QCOMPARE(text1->cursorPosition(), int(shown.size()));
 
@@ -210,10 +215,7 @@ void TestHardeningText::pastedControlCharactersAreDropped()
     auto h = MakeHarness();
     QVERIFY(h);
     QLineEdit *edit = h->edit(box);
-    edit->setFocus();
-    edit->selectAll();
-    QApplication::clipboard()->setText(pasted);
-    edit->paste();
+    PasteOverAll(edit, pasted);
     QCOMPARE(edit->text(), shown);
     QCOMPARE(edit->cursorPosition(), int(shown.size()));
 }
