@@ -2,7 +2,7 @@
 # scripts and for timing whole processes.
 add_library(orvendal_banner_command STATIC
     banner_options.cpp banner_options.h
-    banner_run.cpp banner_run.h
+    command_run.cpp command_run.h
     banner_sinks.h
     command_arguments.cpp command_arguments.h
 )

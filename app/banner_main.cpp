@@ -1,5 +1,5 @@
 #include "banner_options.h"
-#include "banner_run.h"
+#include "command_run.h"
 #include "command_arguments.h"
 
 #include <QByteArray>
@@ -11,7 +11,7 @@ using namespace orvendal;
 
 int main(int argc, char *argv[])
 {
-    const CommandArguments decoded = DecodeCommandArguments(argc, argv);
+    const CommandArguments decoded = decodeCommandArguments(argc, argv);
 
     // Always off-screen: the command must run where there is no display at
     // all. Qt gets the program's name only: every other argument is the
@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(qtArgc, qtArgv);
     QGuiApplication::setApplicationName(QStringLiteral("orvendal-banner"));
 
-    const BannerOptions options = ParseBannerOptions(decoded);
+    const BannerOptions options = parseBannerOptions(decoded);
     switch (options.action) {
     case BannerOptions::Action::ShowHelp:
     case BannerOptions::Action::ShowVersion:
@@ -34,5 +34,5 @@ int main(int argc, char *argv[])
     case BannerOptions::Action::Run:
         break;
     }
-    return RunBannerCommand(options, stdout, stderr);
+    return runBannerCommand(options, stdout, stderr);
 }

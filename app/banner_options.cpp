@@ -3,20 +3,18 @@
 #include "command_arguments.h"
 
 #include "font_substitutes.h"
+#include "input_rules.h"
 #include "text_characters.h"
 
 #include <QCommandLineParser>
+
+#include <limits>
 
 namespace orvendal {
 
 namespace {
 
-constexpr int kMaxTextCharacters = 25;
-constexpr double kMinPoints = 20;
-constexpr double kMaxPoints = 200;
-constexpr double kDefaultPoints = 50; // the size list's preselected entry
-
-BannerOptions Refused(const QString &message)
+BannerOptions refused(const QString &message)
 {
     BannerOptions options;
     options.action = BannerOptions::Action::Refuse;
@@ -24,22 +22,12 @@ BannerOptions Refused(const QString &message)
     return options;
 }
 
-// Refused when the user's text holds a control character, which nothing draws.
-QString ControlCharacterRefusal(const QString &what, const QString &text)
-{
-    const char32_t control = FirstControlCharacter(text);
-    if (control == 0)
-        return QString();
-    return QStringLiteral("%1に制御文字（U+%2）は使えません．！")
-        .arg(what, QStringLiteral("%1").arg(uint(control), 4, 16, QLatin1Char('0')).toUpper());
-}
-
 }  // namespace
 
-BannerOptions ParseBannerOptions(const CommandArguments &decoded)
+BannerOptions parseBannerOptions(const CommandArguments &decoded)
 {
     if (!decoded.undecodable.isEmpty())
-        return Refused(QStringLiteral("引数「%1」はUTF-8の文字列ではありません．！").arg(decoded.undecodable));
+        return refused(QStringLiteral("引数「%1」はUTF-8の文字列ではありません．！").arg(decoded.undecodable));
     const QStringList &arguments = decoded.arguments;
 
     QCommandLineParser parser;
@@ -65,7 +53,7 @@ BannerOptions ParseBannerOptions(const CommandArguments &decoded)
     parser.addPositionalArgument(QStringLiteral("TEXT"), QStringLiteral("At most 25 characters."));
 
     if (!parser.parse(arguments))
-        return Refused(parser.errorText());
+        return refused(parser.errorText());
 
     BannerOptions options;
     if (parser.isSet(help)) {
@@ -81,49 +69,33 @@ BannerOptions ParseBannerOptions(const CommandArguments &decoded)
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1)
-        return Refused(QStringLiteral("文字列は１つだけ指定してください！"));
+        return refused(QStringLiteral("文字列は１つだけ指定してください！"));
     // As the window's text box takes a pasted text: line breaks and tabs become spaces.
-    const QString text = SingleLineText(positional.value(0));
+    const QString text = singleLineText(positional.value(0));
 
-    // The window's checks, in the window's order.
-    if (CharacterCount(text) > kMaxTextCharacters)
-        return Refused(QStringLiteral("文字列が長すぎます！"));
-    if (text.isEmpty())
-        return Refused(QStringLiteral("文字列を入力してください！"));
-    if (const QString refusal = ControlCharacterRefusal(QStringLiteral("文字列"), text); !refusal.isEmpty())
-        return Refused(refusal);
     BannerSettings &settings = options.settings;
+    settings.text = text;
     if (parser.isSet(replacement)) {
-        const QString character = SingleLineText(parser.value(replacement));
-        if (character.isEmpty())
-            return Refused(QStringLiteral("置き換えキャラクタを指定してください．！"));
-        if (CharacterCount(character) != 1)
-            return Refused(QStringLiteral("置き換えキャラクタは１文字だけ指定してください．！"));
-        if (const QString refusal = ControlCharacterRefusal(QStringLiteral("置き換えキャラクタ"), character);
-            !refusal.isEmpty())
-            return Refused(refusal);
         settings.glyphMode = GlyphMode::Specified;
-        settings.replacement = character;
+        settings.replacement = singleLineText(parser.value(replacement));
     }
-    settings.fontSize = kDefaultPoints;
+    settings.fontSize = sizeChoices().at(kDefaultSizeIndex);
     if (parser.isSet(size)) {
         bool isNumber = false;
         settings.fontSize = parser.value(size).toDouble(&isNumber);
-        if (!isNumber || !(settings.fontSize >= kMinPoints && settings.fontSize <= kMaxPoints))
-            return Refused(QStringLiteral("文字の大きさは20から200ポイントまでで指定してください．！"));
+        if (!isNumber)
+            settings.fontSize = std::numeric_limits<double>::quiet_NaN(); // refused with the range
     }
-
-    settings.text = text;
     options.fontGiven = parser.isSet(font);
     settings.fontName = options.fontGiven ? parser.value(font) : kDesignGothic;
-    if (const QString refusal = ControlCharacterRefusal(QStringLiteral("フォント名"), settings.fontName);
-        !refusal.isEmpty())
-        return Refused(refusal);
     settings.bold = parser.isSet(bold);
     settings.italic = parser.isSet(italic);
     settings.horizontal = !parser.isSet(vertical);
+    // The window's checks, in the window's order.
+    if (const std::optional<InputRefusal> refusal = checkSettings(settings))
+        return refused(refusal->message);
     if (parser.isSet(output) && parser.value(output).isEmpty())
-        return Refused(QStringLiteral("出力ファイルを指定してください．！"));
+        return refused(QStringLiteral("出力ファイルを指定してください．！"));
     options.outputPath = parser.value(output);
     return options;
 }

@@ -25,6 +25,6 @@ struct BannerOptions {
 
 struct CommandArguments;
 
-BannerOptions ParseBannerOptions(const CommandArguments &arguments);
+BannerOptions parseBannerOptions(const CommandArguments &arguments);
 
 }  // namespace orvendal

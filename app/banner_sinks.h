@@ -13,8 +13,8 @@ namespace orvendal {
 // No bar to draw and no events to serve: the process has no window.
 class SilentProgress final : public ProgressSink {
 public:
-    void OnCell(std::int32_t, std::int32_t) override {}
-    bool Yield() override { return true; }
+    void onCell(std::int32_t, std::int32_t) override {}
+    bool yield() override { return true; }
 };
 
 // Lines for a pipe or a terminal: UTF-8 with LF, whatever the system's encoding.
@@ -22,7 +22,7 @@ class StreamLineSink final : public LineSink {
 public:
     explicit StreamLineSink(std::FILE *stream) : m_stream(stream) {}
 
-    bool TakeLine(const QString &line) override
+    bool takeLine(const QString &line) override
     {
         m_bytes = line.toUtf8();
         m_bytes.append('\n');

@@ -9,7 +9,7 @@
 
 namespace orvendal {
 
-CommandArguments DecodeCommandArguments(int argc, char *argv[])
+CommandArguments decodeCommandArguments(int argc, char *argv[])
 {
     CommandArguments decoded;
 #ifdef Q_OS_WIN

@@ -13,6 +13,6 @@ struct CommandArguments {
     QString undecodable; // shown with replacement characters; empty when all decode
 };
 
-CommandArguments DecodeCommandArguments(int argc, char *argv[]);
+CommandArguments decodeCommandArguments(int argc, char *argv[]);
 
 }  // namespace orvendal

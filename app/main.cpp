@@ -1,5 +1,5 @@
 #include "font_substitutes.h"
-#include "form1.h"
+#include "main_window.h"
 #include "termination_signals.h"
 
 #include <QApplication>
@@ -8,10 +8,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvendal"));
-    orvendal::RegisterFontSubstitutes();
+    orvendal::registerFontSubstitutes();
 
-    orvendal::Form1 form;
-    orvendal::CloseOnTerminationSignals(&form);
+    orvendal::MainWindow form;
+    orvendal::closeOnTerminationSignals(&form);
     form.show();
     return QApplication::exec();
 }

@@ -2,13 +2,11 @@
 // same scan must do on the same surface (clear, draw each chunk, read every
 // pixel the scan reads once). Prints the ratios, the peak memory of the wide
 // case and the longest wait of the event loop during the tall case.
-#include "banner_file.h"
+#include "banner_run.h"
 #include "banner_sinks.h"
 #include "banner_layout.h"
 #include "banner_settings.h"
 #include "font_substitutes.h"
-#include "generate_loop.h"
-#include "glyph_table.h"
 #include "image_surface.h"
 #include "line_sink.h"
 #include "progress_sink.h"
@@ -61,7 +59,7 @@ const Case kCases[] = {
     {"tall", kTwentyFive, QStringLiteral("IPAGothic"), 200, true, false},
 };
 
-BannerSettings SettingsFor(const Case &c)
+BannerSettings settingsFor(const Case &c)
 {
     BannerSettings settings;
     settings.text = c.text;
@@ -75,19 +73,17 @@ BannerSettings SettingsFor(const Case &c)
 // What the benchmarks share; built once the application exists.
 struct Fixture {
     QWidget window;
-    QWidget *picture = nullptr; // stands for picPgs
+    QWidget *picture = nullptr; // stands for progressBox
     QTemporaryDir directory;
     ImageSurface surface;
-    GlyphTable table;
 
     Fixture()
     {
-        // Form1 and picPgs at 15 twips per pixel.
+        // MainWindow and progressBox at 15 twips per pixel.
         window.resize(365, 331);
         picture = new QWidget(&window);
         picture->setGeometry(22, 10, 315, 18);
         window.show();
-        table.FillAuto();
     }
 };
 Fixture *g_fixture = nullptr;
@@ -95,11 +91,11 @@ Fixture *g_fixture = nullptr;
 constexpr const char *kProgressName = "the window's ProgressBar";
 
 // The pixels the scan reads: 2 x 4 per cell, on and beyond the picture's edge.
-std::uint64_t ReadScannedPixels(const ImageSurface &surface, const BannerLayout &layout)
+std::uint64_t readScannedPixels(const ImageSurface &surface, const BannerLayout &layout)
 {
     const QImage &image = surface.image();
-    const int width = 2 * layout.ColumnCount();
-    const int height = 4 * layout.BandCount();
+    const int width = 2 * layout.columnCount();
+    const int height = 4 * layout.bandCount();
     const int inside = std::min(width, image.width());
     std::uint64_t sum = 0;
     for (int y = 0; y < height; ++y) {
@@ -115,22 +111,22 @@ std::uint64_t ReadScannedPixels(const ImageSurface &surface, const BannerLayout 
     return sum;
 }
 
-std::uint64_t Floor(ImageSurface &surface, const BannerSettings &settings)
+std::uint64_t floorRun(ImageSurface &surface, const BannerSettings &settings)
 {
-    const QStringList characters = SplitCharacters(settings.text);
-    const BannerLayout layout = ComputeBannerLayout(
-        LayoutInputFor(int(characters.size()), settings.horizontal, surface));
-    surface.SetSize(layout.SurfaceWidth, layout.SurfaceHeight);
+    const QStringList characters = splitCharacters(settings.text);
+    const BannerLayout layout = computeBannerLayout(
+        layoutInputFor(int(characters.size()), settings.horizontal, surface));
+    surface.setSize(layout.surfaceWidth, layout.surfaceHeight);
     std::uint64_t sum = 0;
-    for (qsizetype k = 0; k < characters.size(); k += layout.ChunkLength) {
-        surface.Clear();
-        surface.DrawText(characters.mid(k, layout.ChunkLength).join(QString()));
-        sum += ReadScannedPixels(surface, layout);
+    for (qsizetype k = 0; k < characters.size(); k += layout.chunkLength) {
+        surface.clear();
+        surface.drawText(characters.mid(k, layout.chunkLength).join(QString()));
+        sum += readScannedPixels(surface, layout);
     }
     return sum;
 }
 
-double PeakRssMiB()
+double peakRssMiB()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -142,49 +138,40 @@ double g_wideRssMiB = 0;
 
 void BM_Floor(benchmark::State &state, const Case *c)
 {
-    const BannerSettings settings = SettingsFor(*c);
-    SetSurfaceFont(g_fixture->surface, settings);
+    const BannerSettings settings = settingsFor(*c);
+    setSurfaceFont(g_fixture->surface, settings);
     for (auto _ : state)
-        benchmark::DoNotOptimize(Floor(g_fixture->surface, settings));
+        benchmark::DoNotOptimize(floorRun(g_fixture->surface, settings));
 }
 
 // The window's run: the banner file and the window's progress sink on a live event loop.
 void BM_Run(benchmark::State &state, const Case *c)
 {
-    const BannerSettings settings = SettingsFor(*c);
-    const QString path = BannerFilePath(g_fixture->directory.path());
-    SetSurfaceFont(g_fixture->surface, settings);
+    const BannerSettings settings = settingsFor(*c);
+    const QString path = bannerFilePath(g_fixture->directory.path());
     for (auto _ : state) {
-        BannerFile file;
-        if (!file.OpenBannerFile(path).ok()) {
-            state.SkipWithError("cannot open the banner file");
-            break;
-        }
         // The same types, so the same compiled loop, as the window's run.
         ProgressBar progress(g_fixture->picture);
-        const GenerateOutcome outcome =
-            GenerateWith(settings, g_fixture->table, g_fixture->surface, file, progress).outcome;
-        if (outcome != GenerateOutcome::Completed || !file.CloseBannerFile().ok()) {
+        const BannerFileOutcome outcome = writeBannerFile(path, settings, g_fixture->surface, progress);
+        if (outcome.run.outcome != GenerateOutcome::Completed || !outcome.ok()) {
             state.SkipWithError("the run did not complete");
             break;
         }
     }
-    state.counters["peak_rss_MiB"] = PeakRssMiB();
+    state.counters["peak_rss_MiB"] = peakRssMiB();
     if (std::strcmp(c->name, "wide") == 0)
-        g_wideRssMiB = PeakRssMiB();
+        g_wideRssMiB = peakRssMiB();
 }
 
 // orvendal-banner's run: no bar, no events, UTF-8 lines to a stream.
 void BM_Headless(benchmark::State &state, const Case *c)
 {
-    const BannerSettings settings = SettingsFor(*c);
-    SetSurfaceFont(g_fixture->surface, settings);
+    const BannerSettings settings = settingsFor(*c);
     const std::unique_ptr<std::FILE, int (*)(std::FILE *)> devNull(std::fopen("/dev/null", "wb"), std::fclose);
     for (auto _ : state) {
         StreamLineSink lines(devNull.get());
         SilentProgress progress;
-        if (GenerateWith(settings, g_fixture->table, g_fixture->surface, lines, progress).outcome
-            != GenerateOutcome::Completed) {
+        if (makeBanner(settings, g_fixture->surface, lines, progress).outcome != GenerateOutcome::Completed) {
             state.SkipWithError("the run did not complete");
             break;
         }
@@ -243,20 +230,16 @@ struct LoopGap {
 constexpr int kGapRuns = 5;
 
 // From the run's start to its end, untimed by the benchmark.
-LoopGap LongestLoopGap(const Case &c)
+LoopGap longestLoopGap(const Case &c)
 {
-    const BannerSettings settings = SettingsFor(c);
-    SetSurfaceFont(g_fixture->surface, settings);
-    BannerFile file;
-    if (!file.OpenBannerFile(BannerFilePath(g_fixture->directory.path())).ok())
-        return {};
+    const BannerSettings settings = settingsFor(c);
     LoopProbe probe;
     ProgressBar progress(g_fixture->picture);
     probe.start();
-    const GenerateOutcome outcome =
-        GenerateWith(settings, g_fixture->table, g_fixture->surface, file, progress).outcome;
+    const BannerFileOutcome outcome =
+        writeBannerFile(bannerFilePath(g_fixture->directory.path()), settings, g_fixture->surface, progress);
     probe.finish();
-    if (outcome != GenerateOutcome::Completed || !file.CloseBannerFile().ok())
+    if (outcome.run.outcome != GenerateOutcome::Completed || !outcome.ok())
         return {};
     return {probe.longestMs(), probe.turns()};
 }
@@ -286,7 +269,7 @@ private:
     std::map<std::string, double> m_ms;
 };
 
-void PrintSummary(const SummaryReporter &reporter, const LoopGap &gap)
+void printSummary(const SummaryReporter &reporter, const LoopGap &gap)
 {
     std::printf("\nProgress sink of the run: %s\n", kProgressName);
     std::printf("milliseconds, median (best) of the repetitions\n");
@@ -314,14 +297,14 @@ void PrintSummary(const SummaryReporter &reporter, const LoopGap &gap)
 }
 
 // A run with the fonts and the event loop warmed up, what a profiler should see:
-// valgrind --tool=callgrind --toggle-collect='*ProfiledRun*' orvendal_bench --once=wide
-[[gnu::noinline]] bool ProfiledRun(const Case &c)
+// valgrind --tool=callgrind --toggle-collect='*profiledRun*' orvendal_bench --once=wide
+[[gnu::noinline]] bool profiledRun(const Case &c)
 {
-    return LongestLoopGap(c).turns > 0;
+    return longestLoopGap(c).turns > 0;
 }
 
 // `--once=CASE`: a warm-up run and a profiled run of the window's kind, nothing else.
-const Case *OnceCase(int argc, char *argv[])
+const Case *onceCase(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i)
         for (const Case &c : kCases)
@@ -337,7 +320,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);
-    if (CharacterCount(kTwentyFive) != 25) {
+    if (countCharacters(kTwentyFive) != 25) {
         std::fputs("the long text is not 25 characters\n", stderr);
         return 1;
     }
@@ -345,10 +328,10 @@ int main(int argc, char *argv[])
     g_fixture = &fixture;
     QCoreApplication::processEvents(); // the window's first paint is start-up, not a run
 
-    if (const Case *once = OnceCase(argc, argv))
-        return LongestLoopGap(*once).turns > 0 && ProfiledRun(*once) ? 0 : 1;
+    if (const Case *once = onceCase(argc, argv))
+        return longestLoopGap(*once).turns > 0 && profiledRun(*once) ? 0 : 1;
 
-    g_baselineRssMiB = PeakRssMiB();
+    g_baselineRssMiB = peakRssMiB();
     const auto configure = [](benchmark::internal::Benchmark *benchmark) {
         benchmark->Unit(benchmark::kMillisecond)
             ->UseRealTime()
@@ -368,10 +351,10 @@ int main(int argc, char *argv[])
     benchmark::RunSpecifiedBenchmarks(&reporter);
     LoopGap gap;
     for (int i = 0; i < kGapRuns; ++i) {
-        const LoopGap one = LongestLoopGap(kCases[2]);
+        const LoopGap one = longestLoopGap(kCases[2]);
         gap = {std::max(gap.longestMs, one.longestMs), one.turns};
     }
-    PrintSummary(reporter, gap);
+    printSummary(reporter, gap);
     benchmark::Shutdown();
     return 0;
 }

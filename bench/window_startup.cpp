@@ -1,7 +1,7 @@
 // The window program's start-up: from process start to the window shown, then
 // exit. Timed as a whole process by run.sh, so nothing inside needs a clock.
 #include "font_substitutes.h"
-#include "form1.h"
+#include "main_window.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -25,8 +25,8 @@ protected:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    orvendal::RegisterFontSubstitutes();
-    orvendal::Form1 form;
+    orvendal::registerFontSubstitutes();
+    orvendal::MainWindow form;
     form.show();
     QuitWhenShown quit;
     form.windowHandle()->installEventFilter(&quit);

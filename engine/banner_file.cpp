@@ -18,7 +18,7 @@ const QString kBannerFileName = QStringLiteral("Vorlett（無題）.txt");
 constexpr qsizetype kWriteBytes = 64 * 1024;
 
 // Where the path's symlinks lead, or empty when they loop.
-QString ResolvedPath(const QString &path)
+QString resolvedPath(const QString &path)
 {
     QFileInfo info(path);
     for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
@@ -29,7 +29,7 @@ QString ResolvedPath(const QString &path)
 // Something at the path that is neither a regular file nor a folder: a
 // device, a pipe, a terminal. Renaming a file onto /dev/null as root would
 // destroy the device, so these are written in place.
-bool IsSpecialFile(const QString &path)
+bool isSpecialFile(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() && !info.isFile() && !info.isDir();
@@ -37,31 +37,31 @@ bool IsSpecialFile(const QString &path)
 
 }  // namespace
 
-QString BannerFilePath(const QString &directory)
+QString bannerFilePath(const QString &directory)
 {
     // QDir joins without doubling the separator of a root such as "/" or "C:/".
     return QDir::toNativeSeparators(QDir(directory).filePath(kBannerFileName));
 }
 
-QString DefaultBannerFilePath()
+QString defaultBannerFilePath()
 {
-    return BannerFilePath(QCoreApplication::applicationDirPath());
+    return bannerFilePath(QCoreApplication::applicationDirPath());
 }
 
 BannerFile::BannerFile() = default;
 BannerFile::~BannerFile() = default; // an uncommitted QSaveFile removes its temporary file
 
-IoResult BannerFile::OpenBannerFile(const QString &path)
+IoResult BannerFile::open(const QString &path)
 {
     m_file.reset();
     m_path = path;
     m_pending.clear();
     m_status = IoResult::success(path);
 
-    const QString target = ResolvedPath(path);
+    const QString target = resolvedPath(path);
     if (target.isEmpty())
         return fail(qt_error_string(ELOOP));
-    if (IsSpecialFile(target))
+    if (isSpecialFile(target))
         m_file = std::make_unique<QFile>(target);
     else
         m_file = std::make_unique<QSaveFile>(path); // follows symlinks itself
@@ -72,7 +72,7 @@ IoResult BannerFile::OpenBannerFile(const QString &path)
     return m_status;
 }
 
-IoResult BannerFile::WriteBannerLine(const QString &line)
+IoResult BannerFile::writeLine(const QString &line)
 {
     if (!m_status.ok())
         return m_status;
@@ -103,14 +103,14 @@ IoResult BannerFile::writePending()
     return m_status;
 }
 
-IoResult BannerFile::CloseBannerFile()
+IoResult BannerFile::commit()
 {
     if (!m_file || !m_file->isOpen())
         return m_status.ok() ? fail(QStringLiteral("the file is not open")) : m_status;
     if (m_status.ok())
         (void)writePending();
     if (!m_status.ok()) {
-        DiscardBannerFile();
+        discard();
         return m_status;
     }
     if (auto *saveFile = qobject_cast<QSaveFile *>(m_file.get())) {
@@ -125,7 +125,7 @@ IoResult BannerFile::CloseBannerFile()
     return m_status;
 }
 
-void BannerFile::DiscardBannerFile()
+void BannerFile::discard()
 {
     m_pending.clear();
     if (auto *saveFile = qobject_cast<QSaveFile *>(m_file.get()))

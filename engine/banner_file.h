@@ -12,32 +12,32 @@ class QFileDevice;
 namespace orvendal {
 
 // "Vorlett（無題）.txt" in the given directory, joined with one separator.
-QString BannerFilePath(const QString &directory);
+QString bannerFilePath(const QString &directory);
 // The same in the directory of the running program.
-QString DefaultBannerFilePath();
+QString defaultBannerFilePath();
 
 // The banner file of one run: one CR LF line per band in the system's
 // multibyte encoding. Lines go to a temporary file beside the banner, which
-// takes the banner's place only at CloseBannerFile, so a failed, killed or
+// takes the banner's place only at commit, so a failed, killed or
 // concurrent run never leaves a mixed or half-written banner. A device or a
 // pipe standing at the path is written directly: it cannot be replaced.
 class BannerFile final : public LineSink {
 public:
     BannerFile();
-    // Without CloseBannerFile, what was written is thrown away.
+    // Without commit, what was written is thrown away.
     ~BannerFile() override;
 
-    IoResult OpenBannerFile(const QString &path);
-    IoResult WriteBannerLine(const QString &line);
+    IoResult open(const QString &path);
+    IoResult writeLine(const QString &line);
     // Puts the lines written so far in the banner's place: the whole banner
     // after a complete run, the finished lines of a stopped one.
-    IoResult CloseBannerFile();
+    IoResult commit();
     // After a failed run: throws away what was written; the previous banner stays.
-    void DiscardBannerFile();
+    void discard();
 
-    bool TakeLine(const QString &line) override { return WriteBannerLine(line).ok(); }
+    bool takeLine(const QString &line) override { return writeLine(line).ok(); }
 
-    // The first failure since the file was opened, kept for CloseBannerFile.
+    // The first failure since the file was opened, kept for commit.
     const IoResult &status() const { return m_status; }
 
 private:

@@ -7,48 +7,48 @@
 
 namespace orvendal {
 
-int BannerLayout::ColumnCount() const
+int BannerLayout::columnCount() const
 {
-    return static_cast<int>(std::floor(ScanWidth / 2)) + 1;
+    return static_cast<int>(std::floor(scanWidth / 2)) + 1;
 }
 
-BannerLayout ComputeBannerLayout(const LayoutInput &input)
+BannerLayout computeBannerLayout(const LayoutInput &input)
 {
     BannerLayout layout;
-    layout.ChunkLength = static_cast<std::int16_t>(input.horizontal ? input.characterCount : 1);
+    layout.chunkLength = static_cast<std::int16_t>(input.horizontal ? input.characterCount : 1);
 
     const double emX = input.points * 1440 / (double(input.twipsPerPixelX) * 72);
     const double emY = input.points * 1440 / (double(input.twipsPerPixelY) * 72);
 
-    layout.ScanWidth = emX * layout.ChunkLength;
+    layout.scanWidth = emX * layout.chunkLength;
     // Bold and italic glyphs run wider than their em; one character leans out most.
     if (input.boldOrItalic)
-        layout.ScanWidth *= layout.ChunkLength == 1 ? 1.23 : 1.1;
+        layout.scanWidth *= layout.chunkLength == 1 ? 1.23 : 1.1;
 
-    layout.EmPixels = RoundHalfEven(emY);
+    layout.emPixels = roundHalfEven(emY);
 
     const double pointTwips = input.points * 1440 / 72;
-    layout.SurfaceWidth = static_cast<float>(pointTwips * input.characterCount * 1.25);
-    layout.SurfaceHeight = static_cast<float>(pointTwips * 1.1);
+    layout.surfaceWidth = static_cast<float>(pointTwips * input.characterCount * 1.25);
+    layout.surfaceHeight = static_cast<float>(pointTwips * 1.1);
 
-    layout.HalfColumns = RoundHalfEven(layout.ScanWidth / 2);
-    layout.LastBand = static_cast<std::int16_t>(RoundHalfEven(layout.EmPixels / 4.0 - 1));
+    layout.halfColumns = roundHalfEven(layout.scanWidth / 2);
+    layout.lastBand = static_cast<std::int16_t>(roundHalfEven(layout.emPixels / 4.0 - 1));
 
-    layout.ProgressTotal = std::int32_t{layout.LastBand} * layout.HalfColumns;
+    layout.progressTotal = std::int32_t{layout.lastBand} * layout.halfColumns;
     if (!input.horizontal)
-        layout.ProgressTotal *= input.characterCount;
+        layout.progressTotal *= input.characterCount;
     return layout;
 }
 
-LayoutInput LayoutInputFor(int characterCount, bool horizontal, const RasterSurface &surface)
+LayoutInput layoutInputFor(int characterCount, bool horizontal, const RasterSurface &surface)
 {
     LayoutInput input;
     input.characterCount = characterCount;
     input.horizontal = horizontal;
-    input.points = surface.FontSize();
-    input.boldOrItalic = surface.FontBold() || surface.FontItalic();
-    input.twipsPerPixelX = surface.TwipsPerPixelX();
-    input.twipsPerPixelY = surface.TwipsPerPixelY();
+    input.points = surface.fontSize();
+    input.boldOrItalic = surface.fontBold() || surface.fontItalic();
+    input.twipsPerPixelX = surface.twipsPerPixelX();
+    input.twipsPerPixelY = surface.twipsPerPixelY();
     return input;
 }
 

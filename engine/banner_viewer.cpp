@@ -5,7 +5,7 @@
 
 namespace orvendal {
 
-EditorCommand EditorCommandFor(const QString &path)
+EditorCommand editorCommandFor(const QString &path)
 {
 #ifdef Q_OS_WIN
     return {QStringLiteral("notepad"), {path}};
@@ -15,9 +15,9 @@ EditorCommand EditorCommandFor(const QString &path)
 #endif
 }
 
-IoResult ShowBannerFile(const QString &path)
+IoResult showBannerFile(const QString &path)
 {
-    const EditorCommand command = EditorCommandFor(path);
+    const EditorCommand command = editorCommandFor(path);
     if (QStandardPaths::findExecutable(command.program).isEmpty()) {
         return IoResult::failure(
             path, QStringLiteral("%1 was not found, so no editor could be opened").arg(command.program));

@@ -14,9 +14,9 @@ struct EditorCommand {
 
 // The desktop's text editor for the file: xdg-open on Linux, notepad on Windows.
 // The path is one argument, never passed through a shell.
-EditorCommand EditorCommandFor(const QString &path);
+EditorCommand editorCommandFor(const QString &path);
 
 // Starts the editor on the file without waiting for it.
-IoResult ShowBannerFile(const QString &path);
+IoResult showBannerFile(const QString &path);
 
 }  // namespace orvendal

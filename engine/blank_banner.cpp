@@ -4,13 +4,13 @@
 
 namespace orvendal {
 
-bool IsBlankBanner(const QString &text, const GenerateResult &result)
+bool isBlankBanner(const QString &text, const GenerateResult &result)
 {
     return result.outcome == GenerateOutcome::Completed && result.darkCells == 0
-        && HasVisibleCharacters(text);
+        && hasVisibleCharacters(text);
 }
 
-QString BlankBannerMessage(const QString &fontFamily)
+QString blankBannerMessage(const QString &fontFamily)
 {
     return QStringLiteral("フォント「%1」にはこの文字列の見える字形がないので、バナーは空白だけになりました．"
                           "ほかのフォントを選んでください．")

@@ -8,9 +8,9 @@ namespace orvendal {
 
 // True when the text has something to see but the run drew not one dark
 // cell: the font has no visible glyphs for it. The banner is still made.
-bool IsBlankBanner(const QString &text, const GenerateResult &result);
+bool isBlankBanner(const QString &text, const GenerateResult &result);
 
 // What the user is told then, naming the family that was used.
-QString BlankBannerMessage(const QString &fontFamily);
+QString blankBannerMessage(const QString &fontFamily);
 
 }  // namespace orvendal

@@ -4,13 +4,13 @@
 
 namespace orvendal {
 
-std::int16_t IsDarkPixel(Colour colour)
+std::int16_t isDarkPixel(Colour colour)
 {
     // C++'s % keeps the sign of the dividend, which is the rule wanted here.
     const double a = colour % 256;
     const double b = (colour % 65536) / 256.0; // green plus red / 256, not an integer
-    const double d = RoundHalfEven(colour / 65536.0);
-    const std::int32_t average = RoundHalfEven((a + b + d) / 3.0);
+    const double d = roundHalfEven(colour / 65536.0);
+    const std::int32_t average = roundHalfEven((a + b + d) / 3.0);
     return average < 128 ? 1 : 0;
 }
 

@@ -7,10 +7,10 @@
 
 namespace orvendal {
 
-GenerateResult Generate(const BannerSettings &settings, const GlyphTable &table,
+GenerateResult generate(const BannerSettings &settings, const GlyphTable &table,
                          RasterSurface &surface, LineSink &lines, ProgressSink &progress)
 {
-    return GenerateWith(settings, table, surface, lines, progress);
+    return generateWith(settings, table, surface, lines, progress);
 }
 
 }  // namespace orvendal

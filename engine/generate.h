@@ -25,7 +25,7 @@ struct [[nodiscard]] GenerateResult {
 
 // Draws the settings' text on the surface (its font already set), scans it in
 // cells of 2 x 4 pixels and hands one line per band to the sink.
-GenerateResult Generate(const BannerSettings &settings, const GlyphTable &table,
+GenerateResult generate(const BannerSettings &settings, const GlyphTable &table,
                                        RasterSurface &surface, LineSink &lines,
                                        ProgressSink &progress);
 

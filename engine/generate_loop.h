@@ -12,7 +12,7 @@
 #include <array>
 
 // The cell loop, for the types the caller has: with a final surface and final
-// sinks every per-cell call is resolved, and inlined, at compile time. Generate
+// sinks every per-cell call is resolved, and inlined, at compile time. generate
 // is this loop for the abstract types.
 
 namespace orvendal {
@@ -20,7 +20,7 @@ namespace orvendal {
 namespace detail {
 
 // Dark samples among the four pixels of one half cell, rows y to y + 1.
-[[gnu::always_inline]] inline int DarkCount(const Colour *pixels)
+[[gnu::always_inline]] inline int darkCount(const Colour *pixels)
 {
     // Most half cells lie wholly on the paper or wholly in a stroke.
     const Colour all = pixels[0] & pixels[1] & pixels[2] & pixels[3];
@@ -29,8 +29,8 @@ namespace detail {
         return 0;
     if (any == 0)
         return 4;
-    return CountsAsDark(pixels[0]) + CountsAsDark(pixels[1]) + CountsAsDark(pixels[2])
-        + CountsAsDark(pixels[3]);
+    return countsAsDark(pixels[0]) + countsAsDark(pixels[1]) + countsAsDark(pixels[2])
+        + countsAsDark(pixels[3]);
 }
 
 // The table's glyph for every pair of dark counts, looked up once per run: the
@@ -42,7 +42,7 @@ public:
     {
         for (int upper = 0; upper <= 4; ++upper) {
             for (int lower = 0; lower <= 4; ++lower) {
-                const QString &glyph = table.Lookup(upper, lower);
+                const QString &glyph = table.lookup(upper, lower);
                 m_glyphs[index(upper, lower)] = glyph;
                 m_units[index(upper, lower)] = glyph.size() == 1 ? glyph.front() : QChar();
                 m_singleUnits = m_singleUnits && glyph.size() == 1;
@@ -61,7 +61,7 @@ private:
     bool m_singleUnits = true;
 };
 
-inline QStringList Chunks(const QStringList &characters, int chunkLength)
+inline QStringList chunks(const QStringList &characters, int chunkLength)
 {
     QStringList chunks;
     for (qsizetype k = 0; k < characters.size(); k += chunkLength)
@@ -72,40 +72,40 @@ inline QStringList Chunks(const QStringList &characters, int chunkLength)
 }  // namespace detail
 
 template <class Surface, class Lines, class Progress>
-GenerateResult GenerateWith(const BannerSettings &settings, const GlyphTable &table,
+GenerateResult generateWith(const BannerSettings &settings, const GlyphTable &table,
                              Surface &surface, Lines &lines, Progress &progress)
 {
-    const QStringList characters = SplitCharacters(settings.text);
-    const BannerLayout layout = ComputeBannerLayout(
-        LayoutInputFor(int(characters.size()), settings.horizontal, surface));
-    surface.SetSize(layout.SurfaceWidth, layout.SurfaceHeight);
+    const QStringList characters = splitCharacters(settings.text);
+    const BannerLayout layout = computeBannerLayout(
+        layoutInputFor(int(characters.size()), settings.horizontal, surface));
+    surface.setSize(layout.surfaceWidth, layout.surfaceHeight);
 
-    const int columns = layout.ColumnCount();
+    const int columns = layout.columnCount();
     const detail::CellGlyphs glyphs(table);
     std::int32_t cellCount = 0;
     std::int64_t darkCells = 0;
     QString line;
-    for (const QString &chunk : detail::Chunks(characters, layout.ChunkLength)) {
-        surface.Clear();
-        surface.DrawText(chunk);
-        for (int band = 0; band <= layout.LastBand; ++band) {
+    for (const QString &chunk : detail::chunks(characters, layout.chunkLength)) {
+        surface.clear();
+        surface.drawText(chunk);
+        for (int band = 0; band <= layout.lastBand; ++band) {
             line.resize(glyphs.singleUnits() ? columns : 0); // keeps the buffer unless a sink holds it
             QChar *units = line.data();
             const int top = 4 * band;
             for (int column = 0; column < columns; ++column) {
-                progress.OnCell(++cellCount, layout.ProgressTotal);
+                progress.onCell(++cellCount, layout.progressTotal);
                 Colour pixels[8];
-                surface.ReadCell(2 * column, top, pixels);
-                const int glyph = detail::CellGlyphs::index(detail::DarkCount(pixels), detail::DarkCount(pixels + 4));
+                surface.readCell(2 * column, top, pixels);
+                const int glyph = detail::CellGlyphs::index(detail::darkCount(pixels), detail::darkCount(pixels + 4));
                 darkCells += glyph != 0;
                 if (glyphs.singleUnits())
                     units[column] = glyphs.unit(glyph);
                 else
                     line.append(glyphs.glyph(glyph));
-                if (!progress.Yield())
+                if (!progress.yield())
                     return {GenerateOutcome::Stopped, darkCells};
             }
-            if (!lines.TakeLine(line))
+            if (!lines.takeLine(line))
                 return {GenerateOutcome::SinkFailed, darkCells};
         }
     }

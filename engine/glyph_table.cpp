@@ -2,7 +2,7 @@
 
 namespace orvendal {
 
-void GlyphTable::FillAuto()
+void GlyphTable::fillAuto()
 {
     // Column 0 has its ink near the top of the character cell, column 1 near
     // the bottom; down each column the glyphs carry more ink.
@@ -15,7 +15,7 @@ void GlyphTable::FillAuto()
             m_entries[row][column] = QString::fromLatin1(kAuto[row][column]);
 }
 
-void GlyphTable::FillSpecified(const QString &replacement)
+void GlyphTable::fillSpecified(const QString &replacement)
 {
     m_entries[0] = {QStringLiteral(" "), QStringLiteral(" ")};
     for (int row = 1; row < 9; ++row)

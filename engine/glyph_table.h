@@ -14,10 +14,10 @@ public:
     static constexpr int kRows = 17;
     static constexpr int kColumns = 2;
 
-    void FillAuto();
-    void FillSpecified(const QString &replacement);
+    void fillAuto();
+    void fillSpecified(const QString &replacement);
 
-    const QString &Lookup(int upper, int lower) const
+    const QString &lookup(int upper, int lower) const
     {
         return m_entries[upper + lower][upper > lower ? 0 : 1];
     }

@@ -10,7 +10,7 @@ public:
     virtual ~LineSink() = default;
 
     // Returns false when the line could not be kept; the run then stops.
-    virtual bool TakeLine(const QString &line) = 0;
+    virtual bool takeLine(const QString &line) = 0;
 };
 
 }  // namespace orvendal

@@ -10,9 +10,9 @@ public:
     virtual ~ProgressSink() = default;
 
     // Before each cell is sampled.
-    virtual void OnCell(std::int32_t cellCount, std::int32_t progressTotal) = 0;
+    virtual void onCell(std::int32_t cellCount, std::int32_t progressTotal) = 0;
     // After each cell. Returns false when the run must stop (the window is closing).
-    virtual bool Yield() = 0;
+    virtual bool yield() = 0;
 };
 
 }  // namespace orvendal

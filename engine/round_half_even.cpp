@@ -4,7 +4,7 @@
 
 namespace orvendal {
 
-std::int32_t RoundHalfEven(double value)
+std::int32_t roundHalfEven(double value)
 {
     // Explicit instead of std::nearbyint, which depends on the FPU's current mode.
     double rounded = std::round(value); // halves away from zero

@@ -6,20 +6,20 @@
 
 namespace orvendal {
 
-void FillGlyphTable(GlyphTable &table, const BannerSettings &settings)
+void fillGlyphTable(GlyphTable &table, const BannerSettings &settings)
 {
     if (settings.glyphMode == GlyphMode::Auto)
-        table.FillAuto();
+        table.fillAuto();
     else
-        table.FillSpecified(settings.replacement);
+        table.fillSpecified(settings.replacement);
 }
 
-void SetSurfaceFont(RasterSurface &surface, const BannerSettings &settings)
+void setSurfaceFont(RasterSurface &surface, const BannerSettings &settings)
 {
-    surface.SetFontSize(settings.fontSize);
-    surface.SetFontName(settings.fontName);
-    surface.SetFontItalic(settings.italic);
-    surface.SetFontBold(settings.bold);
+    surface.setFontSize(settings.fontSize);
+    surface.setFontName(settings.fontName);
+    surface.setFontItalic(settings.italic);
+    surface.setFontBold(settings.bold);
 }
 
 }  // namespace orvendal

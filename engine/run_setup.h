@@ -7,8 +7,8 @@ class GlyphTable;
 class RasterSurface;
 
 // What every run prepares before the banner is made, in the window's order.
-void FillGlyphTable(GlyphTable &table, const BannerSettings &settings);
+void fillGlyphTable(GlyphTable &table, const BannerSettings &settings);
 // Size, name, italic, bold: the name is matched at the size already set.
-void SetSurfaceFont(RasterSurface &surface, const BannerSettings &settings);
+void setSurfaceFont(RasterSurface &surface, const BannerSettings &settings);
 
 }  // namespace orvendal

@@ -4,7 +4,7 @@
 
 namespace orvendal {
 
-QStringList SplitCharacters(const QString &text)
+QStringList splitCharacters(const QString &text)
 {
     QStringList characters;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
@@ -17,7 +17,7 @@ QStringList SplitCharacters(const QString &text)
     return characters;
 }
 
-int CharacterCount(const QString &text)
+int countCharacters(const QString &text)
 {
     int count = 0;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
@@ -26,7 +26,7 @@ int CharacterCount(const QString &text)
     return count;
 }
 
-QString SingleLineText(const QString &text)
+QString singleLineText(const QString &text)
 {
     QString line;
     line.reserve(text.size());
@@ -53,30 +53,30 @@ QString SingleLineText(const QString &text)
     return line;
 }
 
-bool IsControlCharacter(char32_t codePoint)
+bool isControlCharacter(char32_t codePoint)
 {
     return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
 }
 
-char32_t FirstControlCharacter(const QString &text)
+char32_t firstControlCharacter(const QString &text)
 {
     for (const char32_t codePoint : text.toUcs4())
-        if (IsControlCharacter(codePoint))
+        if (isControlCharacter(codePoint))
             return codePoint;
     return 0;
 }
 
-QString WithoutControlCharacters(const QString &text)
+QString withoutControlCharacters(const QString &text)
 {
     QString kept;
     kept.reserve(text.size());
     for (const QChar unit : text)
-        if (!IsControlCharacter(unit.unicode())) // surrogates are never controls
+        if (!isControlCharacter(unit.unicode())) // surrogates are never controls
             kept.append(unit);
     return kept;
 }
 
-bool HasVisibleCharacters(const QString &text)
+bool hasVisibleCharacters(const QString &text)
 {
     for (const char32_t codePoint : text.toUcs4()) {
         switch (QChar::category(codePoint)) {

@@ -7,21 +7,21 @@ namespace orvendal {
 
 // User-perceived characters (grapheme clusters): a surrogate pair, an emoji
 // sequence or a letter with its combining marks is one character.
-QStringList SplitCharacters(const QString &text);
-int CharacterCount(const QString &text);
+QStringList splitCharacters(const QString &text);
+int countCharacters(const QString &text);
 
 // The text as a one-line box shows it: every line break (CR LF counted once)
 // and every tab becomes one space, so what is drawn and counted is what is seen.
-QString SingleLineText(const QString &text);
+QString singleLineText(const QString &text);
 
 // Control characters (C0, DEL and C1) cannot be what the user meant to draw.
-// Tabs and line breaks are not among them once SingleLineText has made them spaces.
-bool IsControlCharacter(char32_t codePoint);
+// Tabs and line breaks are not among them once singleLineText has made them spaces.
+bool isControlCharacter(char32_t codePoint);
 // The first control character in the text, or 0 when there is none.
-char32_t FirstControlCharacter(const QString &text);
-QString WithoutControlCharacters(const QString &text);
+char32_t firstControlCharacter(const QString &text);
+QString withoutControlCharacters(const QString &text);
 
 // Anything but spaces, controls and invisible format characters.
-bool HasVisibleCharacters(const QString &text);
+bool hasVisibleCharacters(const QString &text);
 
 }  // namespace orvendal

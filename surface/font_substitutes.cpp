@@ -10,7 +10,7 @@
 
 namespace orvendal {
 
-void RegisterFontSubstitutes()
+void registerFontSubstitutes()
 {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -35,9 +35,9 @@ void RegisterFontSubstitutes()
     });
 }
 
-QString InstalledFamilyFor(const QString &name)
+QString installedFamilyFor(const QString &name)
 {
-    RegisterFontSubstitutes();
+    registerFontSubstitutes();
     // Asking fontconfig costs a millisecond or more each time, and every run
     // asks again; the fonts do not change under a running program.
     static QHash<QString, QString> known;
@@ -58,9 +58,9 @@ QString InstalledFamilyFor(const QString &name)
     return family;
 }
 
-bool IsFontInstalled(const QString &name)
+bool isFontInstalled(const QString &name)
 {
-    return QFontDatabase::hasFamily(name) || InstalledFamilyFor(name) != name;
+    return QFontDatabase::hasFamily(name) || installedFamilyFor(name) != name;
 }
 
 }  // namespace orvendal

@@ -7,17 +7,17 @@ namespace orvendal {
 // The fonts the window was designed with are Windows fonts. Maps them, through
 // Qt's font substitution, to metric-compatible families that Debian ships.
 // Safe to call more than once.
-void RegisterFontSubstitutes();
+void registerFontSubstitutes();
 
 // The family to ask Qt for: the name when it is installed, else its first
 // installed substitute. Qt reaches a substitute only after asking fontconfig
 // for the missing family's fallbacks, which costs more than a small banner.
-QString InstalledFamilyFor(const QString &name);
+QString installedFamilyFor(const QString &name);
 
 // Whether the name stands for an installed family: any of its names as
 // fontconfig lists them (IPAゴシック for IPAGothic), with or without the
 // foundry suffix Qt adds to duplicates, or a design name with a stand-in.
-bool IsFontInstalled(const QString &name);
+bool isFontInstalled(const QString &name);
 
 // The design's default font for captions, text boxes and the banner.
 inline const QString kDesignGothic = QStringLiteral("ＭＳ ゴシック");

@@ -22,7 +22,7 @@ namespace {
 constexpr float kTwipsPerInch = 1440;
 constexpr double kInchesPerMetre = 1 / 0.0254;
 
-int TwipsToPixels(float twips, float twipsPerPixel)
+int twipsToPixels(float twips, float twipsPerPixel)
 {
     // Round up, so the scan of a slanted single character stays inside the picture.
     return std::max(1, int(std::ceil(twips / twipsPerPixel)));
@@ -30,7 +30,7 @@ int TwipsToPixels(float twips, float twipsPerPixel)
 // A picture as wide as 25 characters at 200 points holds 10 MB. On Linux it
 // is asked for in huge pages where the kernel allows, so filling it costs a
 // handful of page faults instead of thousands.
-QImage NewPicture(int width, int height)
+QImage newPicture(int width, int height)
 {
 #ifdef Q_OS_LINUX
     constexpr std::size_t kHugePage = 2 * 1024 * 1024;
@@ -50,7 +50,7 @@ QImage NewPicture(int width, int height)
 
 }  // namespace
 
-std::pair<float, float> ScreenTwipsPerPixel()
+std::pair<float, float> screenTwipsPerPixel()
 {
     const QScreen *screen = qobject_cast<QGuiApplication *>(QCoreApplication::instance())
         ? QGuiApplication::primaryScreen()
@@ -63,44 +63,44 @@ std::pair<float, float> ScreenTwipsPerPixel()
 
 ImageSurface::ImageSurface()
 {
-    RegisterFontSubstitutes();
-    std::tie(m_twipsPerPixelX, m_twipsPerPixelY) = ScreenTwipsPerPixel();
-    SetFontName(kDesignGothic);
+    registerFontSubstitutes();
+    std::tie(m_twipsPerPixelX, m_twipsPerPixelY) = screenTwipsPerPixel();
+    setFontName(kDesignGothic);
     m_font.setStyleHint(QFont::AnyStyle, QFont::PreferAntialias);
-    SetFontSize(72);
+    setFontSize(72);
     resizeImage(1, 1);
-    Clear();
+    clear();
 }
 
-void ImageSurface::SetFontName(const QString &name)
+void ImageSurface::setFontName(const QString &name)
 {
     // Nothing chosen: keep drawing with the design's gothic.
-    m_font.setFamily(InstalledFamilyFor(name.isEmpty() ? kDesignGothic : name));
+    m_font.setFamily(installedFamilyFor(name.isEmpty() ? kDesignGothic : name));
 }
 
-QString ImageSurface::FontName() const
+QString ImageSurface::fontName() const
 {
     return QFontInfo(m_font).family();
 }
 
-void ImageSurface::SetFontSize(double points)
+void ImageSurface::setFontSize(double points)
 {
     m_points = points;
     // Points become pixels through the picture's resolution, set from the screen.
     m_font.setPointSizeF(points);
 }
 
-void ImageSurface::SetSize(float widthTwips, float heightTwips)
+void ImageSurface::setSize(float widthTwips, float heightTwips)
 {
-    resizeImage(TwipsToPixels(widthTwips, m_twipsPerPixelX),
-                TwipsToPixels(heightTwips, m_twipsPerPixelY));
+    resizeImage(twipsToPixels(widthTwips, m_twipsPerPixelX),
+                twipsToPixels(heightTwips, m_twipsPerPixelY));
 }
 
 void ImageSurface::resizeImage(int width, int height)
 {
     if (m_image.width() == width && m_image.height() == height)
         return;
-    m_image = NewPicture(width, height);
+    m_image = newPicture(width, height);
     m_image.setDotsPerMeterX(qRound(kTwipsPerInch / m_twipsPerPixelX * kInchesPerMetre));
     m_image.setDotsPerMeterY(qRound(kTwipsPerInch / m_twipsPerPixelY * kInchesPerMetre));
     m_image.fill(Qt::white);
@@ -111,7 +111,7 @@ void ImageSurface::resizeImage(int width, int height)
     m_height = height;
 }
 
-void ImageSurface::Clear()
+void ImageSurface::clear()
 {
     // Only what was drawn on: the rest is still white, and a picture as wide
     // as 25 characters would otherwise be wiped for every character drawn.
@@ -126,7 +126,7 @@ void ImageSurface::Clear()
     m_bits = m_image.constBits(); // writing detaches the image if a copy of it is held
 }
 
-void ImageSurface::DrawText(const QString &text)
+void ImageSurface::drawText(const QString &text)
 {
     constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
     QPainter painter(&m_image);
@@ -136,7 +136,7 @@ void ImageSurface::DrawText(const QString &text)
     const QRectF box = painter.boundingRect(cell, kFlags, text);
     // Italic and bold glyphs and their smoothing reach past the text's box; an
     // em on every side holds them and reaches beyond all that a scan reads.
-    // Painting is clipped to it, so Clear knows exactly what to wipe.
+    // Painting is clipped to it, so clear knows exactly what to wipe.
     const int margin = painter.fontMetrics().height();
     const QRect reach = box.toAlignedRect().adjusted(-margin, -margin, margin, margin) & m_image.rect();
     painter.setClipRect(reach);
@@ -148,7 +148,7 @@ void ImageSurface::DrawText(const QString &text)
     m_drawingY = box.bottom();
 }
 
-QStringList ImageSurface::InstalledFonts() const
+QStringList ImageSurface::installedFonts() const
 {
     return QFontDatabase::families();
 }

@@ -10,7 +10,7 @@
 namespace orvendal {
 
 // Qt's 0xAARRGGBB to the surface's 0x00BBGGRR.
-inline Colour ColourFromRgb(QRgb argb)
+inline Colour colourFromRgb(QRgb argb)
 {
     return Colour(qbswap(quint32(argb)) >> 8); // 0xBBGGRRAA, then the alpha byte out
 }
@@ -21,48 +21,48 @@ class ImageSurface final : public RasterSurface {
 public:
     ImageSurface();
 
-    void SetFontName(const QString &name) override;
-    QString FontName() const override;
-    void SetFontSize(double points) override;
-    double FontSize() const override { return m_points; }
-    void SetFontBold(bool bold) override { m_font.setBold(bold); }
-    bool FontBold() const override { return m_font.bold(); }
-    void SetFontItalic(bool italic) override { m_font.setItalic(italic); }
-    bool FontItalic() const override { return m_font.italic(); }
+    void setFontName(const QString &name) override;
+    QString fontName() const override;
+    void setFontSize(double points) override;
+    double fontSize() const override { return m_points; }
+    void setFontBold(bool bold) override { m_font.setBold(bold); }
+    bool fontBold() const override { return m_font.bold(); }
+    void setFontItalic(bool italic) override { m_font.setItalic(italic); }
+    bool fontItalic() const override { return m_font.italic(); }
 
-    void SetSize(float widthTwips, float heightTwips) override;
-    int PixelWidth() const override { return m_image.width(); }
-    int PixelHeight() const override { return m_image.height(); }
+    void setSize(float widthTwips, float heightTwips) override;
+    int pixelWidth() const override { return m_image.width(); }
+    int pixelHeight() const override { return m_image.height(); }
 
-    void Clear() override;
-    void DrawText(const QString &text) override;
+    void clear() override;
+    void drawText(const QString &text) override;
 
-    Colour GetPixel(int x, int y) const override
+    Colour pixel(int x, int y) const override
     {
         if (x < 0 || y < 0 || x >= m_width || y >= m_height)
             return kInvalidColour;
-        return ColourFromRgb(reinterpret_cast<const QRgb *>(m_bits + y * m_bytesPerLine)[x]);
+        return colourFromRgb(reinterpret_cast<const QRgb *>(m_bits + y * m_bytesPerLine)[x]);
     }
 
     // Inlined into the cell loop when it knows this type; the edge is rare.
-    [[gnu::always_inline]] void ReadCell(int x, int y, Colour pixels[8]) const override
+    [[gnu::always_inline]] void readCell(int x, int y, Colour pixels[8]) const override
     {
         if (x < 0 || y < 0 || x + 1 >= m_width || y + 3 >= m_height) [[unlikely]] {
-            RasterSurface::ReadCell(x, y, pixels); // at the edge: pixel by pixel
+            RasterSurface::readCell(x, y, pixels); // at the edge: pixel by pixel
             return;
         }
         const uchar *row = m_bits + y * m_bytesPerLine;
         for (int i = 0; i < 8; i += 2, row += m_bytesPerLine) {
             const QRgb *line = reinterpret_cast<const QRgb *>(row);
-            pixels[i] = ColourFromRgb(line[x]);
-            pixels[i + 1] = ColourFromRgb(line[x + 1]);
+            pixels[i] = colourFromRgb(line[x]);
+            pixels[i + 1] = colourFromRgb(line[x + 1]);
         }
     }
 
-    float TwipsPerPixelX() const override { return m_twipsPerPixelX; }
-    float TwipsPerPixelY() const override { return m_twipsPerPixelY; }
+    float twipsPerPixelX() const override { return m_twipsPerPixelX; }
+    float twipsPerPixelY() const override { return m_twipsPerPixelY; }
 
-    QStringList InstalledFonts() const override;
+    QStringList installedFonts() const override;
 
     const QImage &image() const { return m_image; }
 
@@ -86,6 +86,6 @@ private:
 
 // Horizontal and vertical twips per pixel of the primary screen; 15 and 15
 // (96 dots per inch) when there is none.
-std::pair<float, float> ScreenTwipsPerPixel();
+std::pair<float, float> screenTwipsPerPixel();
 
 }  // namespace orvendal

@@ -14,43 +14,43 @@ class RasterSurface {
 public:
     virtual ~RasterSurface() = default;
 
-    virtual void SetFontName(const QString &name) = 0;
+    virtual void setFontName(const QString &name) = 0;
     // The family really used, which may differ from the one asked for.
-    virtual QString FontName() const = 0;
-    virtual void SetFontSize(double points) = 0;
-    virtual double FontSize() const = 0;
-    virtual void SetFontBold(bool bold) = 0;
-    virtual bool FontBold() const = 0;
-    virtual void SetFontItalic(bool italic) = 0;
-    virtual bool FontItalic() const = 0;
+    virtual QString fontName() const = 0;
+    virtual void setFontSize(double points) = 0;
+    virtual double fontSize() const = 0;
+    virtual void setFontBold(bool bold) = 0;
+    virtual bool fontBold() const = 0;
+    virtual void setFontItalic(bool italic) = 0;
+    virtual bool fontItalic() const = 0;
 
     // Size of the picture in twips (1/1440 inch).
-    virtual void SetSize(float widthTwips, float heightTwips) = 0;
-    virtual int PixelWidth() const = 0;
-    virtual int PixelHeight() const = 0;
+    virtual void setSize(float widthTwips, float heightTwips) = 0;
+    virtual int pixelWidth() const = 0;
+    virtual int pixelHeight() const = 0;
 
     // Background everywhere, drawing position back to the top-left corner.
-    virtual void Clear() = 0;
+    virtual void clear() = 0;
     // Draws at the drawing position: the top of the text cell on pixel row 0.
-    virtual void DrawText(const QString &text) = 0;
+    virtual void drawText(const QString &text) = 0;
     // 0x00BBGGRR, or kInvalidColour outside the picture.
-    virtual Colour GetPixel(int x, int y) const = 0;
+    virtual Colour pixel(int x, int y) const = 0;
 
     // The eight pixels of the 2 x 4 cell whose top-left pixel is (x, y), left
-    // before right, top to bottom: the same reads as eight GetPixel calls, in
+    // before right, top to bottom: the same reads as eight pixel calls, in
     // one call, so an implementation can skip the per-pixel dispatch.
-    virtual void ReadCell(int x, int y, Colour pixels[8]) const
+    virtual void readCell(int x, int y, Colour pixels[8]) const
     {
         for (int row = 0; row < 4; ++row) {
-            pixels[2 * row] = GetPixel(x, y + row);
-            pixels[2 * row + 1] = GetPixel(x + 1, y + row);
+            pixels[2 * row] = pixel(x, y + row);
+            pixels[2 * row + 1] = pixel(x + 1, y + row);
         }
     }
 
-    virtual float TwipsPerPixelX() const = 0;
-    virtual float TwipsPerPixelY() const = 0;
+    virtual float twipsPerPixelX() const = 0;
+    virtual float twipsPerPixelY() const = 0;
 
-    virtual QStringList InstalledFonts() const = 0;
+    virtual QStringList installedFonts() const = 0;
 };
 
 }  // namespace orvendal

@@ -13,13 +13,13 @@ QValidator::State CharacterLimitValidator::validate(QString &input, int &positio
 {
     // A pasted line break or tab would show as a space yet draw otherwise:
     // make it one. Other control characters are dropped: nothing draws them.
-    const auto typed = [](const QString &text) { return WithoutControlCharacters(SingleLineText(text)); };
+    const auto typed = [](const QString &text) { return withoutControlCharacters(singleLineText(text)); };
     const QString line = typed(input);
     if (line != input) {
         position = int(typed(input.left(position)).size());
         input = line;
     }
-    return CharacterCount(input) <= m_limit ? Acceptable : Invalid;
+    return countCharacters(input) <= m_limit ? Acceptable : Invalid;
 }
 
 }  // namespace orvendal

@@ -6,31 +6,31 @@
 
 namespace orvendal {
 
-TwipsScale TwipsScale::FromScreen()
+TwipsScale TwipsScale::fromScreen()
 {
-    const auto [x, y] = ScreenTwipsPerPixel();
+    const auto [x, y] = screenTwipsPerPixel();
     return {x, y};
 }
 
-int TwipsScale::ToPixelsX(double twips) const
+int TwipsScale::toPixelsX(double twips) const
 {
     return qRound(twips / perPixelX);
 }
 
-int TwipsScale::ToPixelsY(double twips) const
+int TwipsScale::toPixelsY(double twips) const
 {
     return qRound(twips / perPixelY);
 }
 
-QRect TwipsScale::ToPixels(int left, int top, int width, int height) const
+QRect TwipsScale::toPixels(int left, int top, int width, int height) const
 {
     // Edges are rounded, not sizes, so neighbouring controls keep their gaps.
-    const int x = ToPixelsX(left);
-    const int y = ToPixelsY(top);
-    return QRect(x, y, ToPixelsX(left + width) - x, ToPixelsY(top + height) - y);
+    const int x = toPixelsX(left);
+    const int y = toPixelsY(top);
+    return QRect(x, y, toPixelsX(left + width) - x, toPixelsY(top + height) - y);
 }
 
-QColor ColorFromBgr(std::uint32_t bgr)
+QColor colourFromBgr(std::uint32_t bgr)
 {
     return QColor(int(bgr & 0xff), int(bgr >> 8 & 0xff), int(bgr >> 16 & 0xff));
 }

@@ -13,14 +13,14 @@ struct TwipsScale {
     float perPixelX = 15;
     float perPixelY = 15;
 
-    static TwipsScale FromScreen();
+    static TwipsScale fromScreen();
 
-    int ToPixelsX(double twips) const;
-    int ToPixelsY(double twips) const;
-    QRect ToPixels(int left, int top, int width, int height) const;
+    int toPixelsX(double twips) const;
+    int toPixelsY(double twips) const;
+    QRect toPixels(int left, int top, int width, int height) const;
 };
 
 // A design colour written 0x00BBGGRR.
-QColor ColorFromBgr(std::uint32_t bgr);
+QColor colourFromBgr(std::uint32_t bgr);
 
 }  // namespace orvendal

@@ -24,7 +24,7 @@ constexpr double kInchesPerMetre = 1 / 0.0254;
 ProgressBar::ProgressBar(QWidget *picture, const bool *stopRequested,
                          std::chrono::milliseconds yieldInterval)
     : m_picture(picture), m_stopRequested(stopRequested), m_yieldInterval(yieldInterval),
-      m_labelFont(InstalledFamilyFor(kDesignGothic))
+      m_labelFont(installedFamilyFor(kDesignGothic))
 {
     // Kept for the whole run: a font made afresh is matched afresh at every redraw.
     m_labelFont.setPointSizeF(kLabelPoints);
@@ -90,7 +90,7 @@ const QImage &ProgressBar::image()
 void ProgressBar::paintPicture()
 {
     m_stale = false;
-    const TwipsScale scale = TwipsScale::FromScreen();
+    const TwipsScale scale = TwipsScale::fromScreen();
     const qreal ratio = m_picture->devicePixelRatioF();
     const QSize pixels = m_picture->size() * ratio;
     if (m_image.size() != pixels) {

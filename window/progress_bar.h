@@ -16,21 +16,21 @@ namespace orvendal {
 
 // The progress sink of one run, drawn on a picture box: a blue bar over a
 // white field with a percentage label, redrawn once per whole percent. Until
-// the first percent the box shows whatever it shows (Form1's is plain white).
+// the first percent the box shows whatever it shows (MainWindow's is plain white).
 class ProgressBar final : public QObject, public ProgressSink {
 public:
     // Events are processed at most this often; every cell would cost more
     // than the scan itself and nobody sees the difference.
     static constexpr std::chrono::milliseconds kDefaultYieldInterval{5};
 
-    // Yield answers "stop" once *stopRequested is true, which events set, or
+    // yield answers "stop" once *stopRequested is true, which events set, or
     // at once after SIGTERM or SIGINT, whatever the interval.
     explicit ProgressBar(QWidget *picture, const bool *stopRequested = nullptr,
                          std::chrono::milliseconds yieldInterval = kDefaultYieldInterval);
     ~ProgressBar() override;
 
     // Both run once a cell, so their common case is here, to be inlined.
-    void OnCell(std::int32_t cellCount, std::int32_t progressTotal) override
+    void onCell(std::int32_t cellCount, std::int32_t progressTotal) override
     {
         // A division per cell costs more than the cell's scan; within a run only
         // the count moves, through a range known to give the same percentage.
@@ -38,13 +38,13 @@ public:
             return;
         percentMayChange(cellCount, progressTotal);
     }
-    bool Yield() override
+    bool yield() override
     {
         // Reading the clock costs about as much as scanning a cell, and a cell
         // takes well under a microsecond: looking every 64 cells keeps the interval.
         if (--m_yieldsUntilClock <= 0)
             processEventsWhenDue();
-        return !((m_stopRequested && *m_stopRequested) || TerminationRequested());
+        return !((m_stopRequested && *m_stopRequested) || terminationRequested());
     }
 
     int redrawCount() const { return m_redrawCount; }
@@ -65,8 +65,8 @@ private:
     QWidget *m_picture;
     const bool *m_stopRequested;
     std::chrono::milliseconds m_yieldInterval;
-    QElapsedTimer m_sinceEvents; // invalid until the first Yield, which always processes
-    int m_yieldsUntilClock = 1; // the first Yield looks at once
+    QElapsedTimer m_sinceEvents; // invalid until the first yield, which always processes
+    int m_yieldsUntilClock = 1; // the first yield looks at once
     std::int16_t m_lastPercent = 0;
     // Counts known to leave the percentage as it is, for this total.
     std::int32_t m_quietTotal = -1;

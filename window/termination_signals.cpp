@@ -21,7 +21,7 @@ namespace {
 
 int g_signalSocket[2] = {-1, -1};
 
-void OnTerminationSignal(int)
+void onTerminationSignal(int)
 {
     // Only async-signal-safe work here. The flag stops a run at its next
     // cell; the byte wakes the event loop to close an idle window.
@@ -34,7 +34,7 @@ void OnTerminationSignal(int)
 
 }  // namespace
 
-void CloseOnTerminationSignals(QWidget *window)
+void closeOnTerminationSignals(QWidget *window)
 {
     if (g_signalSocket[0] < 0) {
         if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalSocket) != 0)
@@ -50,14 +50,14 @@ void CloseOnTerminationSignals(QWidget *window)
     });
 
     struct sigaction action = {};
-    action.sa_handler = OnTerminationSignal;
+    action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &action, nullptr);
     sigaction(SIGINT, &action, nullptr);
 }
 #else
-void CloseOnTerminationSignals(QWidget *)
+void closeOnTerminationSignals(QWidget *)
 {
 }
 #endif

@@ -5,20 +5,20 @@
 
 namespace orvendal {
 
-void ShowMessageBox(QWidget *parent, const Message &message)
+void showMessageBox(QWidget *parent, const Message &message)
 {
     QMessageBox box(message.icon, message.title, message.text, QMessageBox::Ok, parent);
     box.exec();
 }
 
-Form1Services WithDefaults(Form1Services services)
+MainWindowServices withDefaults(MainWindowServices services)
 {
     if (!services.showMessage)
-        services.showMessage = ShowMessageBox;
+        services.showMessage = showMessageBox;
     if (!services.launchEditor)
-        services.launchEditor = ShowBannerFile;
+        services.launchEditor = showBannerFile;
     if (services.bannerFilePath.isEmpty())
-        services.bannerFilePath = DefaultBannerFilePath();
+        services.bannerFilePath = defaultBannerFilePath();
     return services;
 }
 

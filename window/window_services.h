@@ -26,7 +26,7 @@ using LineWritten = std::function<void(int lines)>;
 
 // What the window reaches outside itself for. An empty member takes the
 // default: a modal QMessageBox, the desktop's editor, the file beside the program.
-struct Form1Services {
+struct MainWindowServices {
     ShowMessage showMessage;
     LaunchEditor launchEditor;
     QString bannerFilePath;
@@ -36,7 +36,7 @@ struct Form1Services {
     std::chrono::milliseconds eventInterval{5};
 };
 
-void ShowMessageBox(QWidget *parent, const Message &message);
-Form1Services WithDefaults(Form1Services services);
+void showMessageBox(QWidget *parent, const Message &message);
+MainWindowServices withDefaults(MainWindowServices services);
 
 }  // namespace orvendal

@@ -22,7 +22,7 @@ using namespace orvendal::testing;
 namespace {
 
 // No display of any kind, as in a script run from cron or a container.
-QProcessEnvironment HeadlessEnvironment()
+QProcessEnvironment headlessEnvironment()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
@@ -33,13 +33,13 @@ QProcessEnvironment HeadlessEnvironment()
 
 // The command as a script without a display runs it.
 CommandOutcome Run(const QStringList &arguments,
-                   const QProcessEnvironment &environment = HeadlessEnvironment(),
+                   const QProcessEnvironment &environment = headlessEnvironment(),
                    const QString &standardOutputFile = QString())
 {
-    return RunCommand(arguments, environment, standardOutputFile);
+    return runCommand(arguments, environment, standardOutputFile);
 }
 
-QByteArray Joined(const QStringList &lines, const char *end)
+QByteArray joined(const QStringList &lines, const char *end)
 {
     QByteArray bytes;
     for (const QString &line : lines)
@@ -47,7 +47,7 @@ QByteArray Joined(const QStringList &lines, const char *end)
     return bytes;
 }
 
-BannerSettings Settings(const QString &text, double points)
+BannerSettings makeSettings(const QString &text, double points)
 {
     BannerSettings settings;
     settings.text = text;
@@ -88,9 +88,9 @@ void TestBannerCommand::outputIsTheEngineBanner_data()
     QTest::addColumn<QString>("notice"); // expected on standard error; empty: silence
 
     QTest::newRow("defaults: design gothic, 50 points")
-        << QStringList{"口"} << Settings("口", 50) << QString();
+        << QStringList{"口"} << makeSettings("口", 50) << QString();
 
-    BannerSettings styled = Settings("Ab", 30);
+    BannerSettings styled = makeSettings("Ab", 30);
     styled.fontName = "DejaVu Sans";
     styled.bold = true;
     styled.italic = true;
@@ -98,7 +98,7 @@ void TestBannerCommand::outputIsTheEngineBanner_data()
         << QStringList{"--font", "DejaVu Sans", "--size", "30", "--bold", "--italic", "Ab"} << styled
         << QString();
 
-    BannerSettings vertical = Settings("縦書き", 20);
+    BannerSettings vertical = makeSettings("縦書き", 20);
     vertical.horizontal = false;
     vertical.glyphMode = GlyphMode::Specified;
     // A skin-tone emoji is two code points and one character.
@@ -109,25 +109,25 @@ void TestBannerCommand::outputIsTheEngineBanner_data()
     // か with a combining voiced mark, 25 times: 50 code units, 25 characters.
     const QString combining = QString("か\u3099").repeated(25);
     QTest::newRow("25 characters of two code units each")
-        << QStringList{"--size", "20", combining} << Settings(combining, 20) << QString();
+        << QStringList{"--size", "20", combining} << makeSettings(combining, 20) << QString();
 
     // The user's arguments are the command's own: Qt does not read -reverse.
     QTest::newRow("text after -- that looks like a Qt option")
-        << QStringList{"--size", "20", "--", "-reverse"} << Settings("-reverse", 20) << QString();
+        << QStringList{"--size", "20", "--", "-reverse"} << makeSettings("-reverse", 20) << QString();
 
-    BannerSettings otherName = Settings("日本", 20);
+    BannerSettings otherName = makeSettings("日本", 20);
     otherName.fontName = "IPAGothic";
     QTest::newRow("a family's other name, as fontconfig lists it")
         << QStringList{"--font", "IPAゴシック", "--size", "20", "日本"} << otherName << QString();
     QTest::newRow("a family's name in another case")
         << QStringList{"--font", "ipagothic", "--size", "20", "日本"} << otherName << QString();
 
-    BannerSettings missing = Settings("X", 20);
+    BannerSettings missing = makeSettings("X", 20);
     missing.fontName = "Orvendal Missing Family";
     ImageSurface probe;
-    probe.SetFontName(missing.fontName);
+    probe.setFontName(missing.fontName);
     QTest::newRow("missing font names the family used")
-        << QStringList{"--font", missing.fontName, "--size", "20", "X"} << missing << probe.FontName();
+        << QStringList{"--font", missing.fontName, "--size", "20", "X"} << missing << probe.fontName();
 }
 
 void TestBannerCommand::outputIsTheEngineBanner()
@@ -136,11 +136,11 @@ void TestBannerCommand::outputIsTheEngineBanner()
     QFETCH(BannerSettings, settings);
     QFETCH(QString, notice);
 
-    const QStringList expected = EngineBanner(settings);
+    const QStringList expected = engineBanner(settings);
     QVERIFY(!expected.isEmpty());
     const CommandOutcome outcome = Run(arguments);
     QCOMPARE(outcome.exitCode, 0);
-    QCOMPARE(outcome.out, Joined(expected, "\n"));
+    QCOMPARE(outcome.out, joined(expected, "\n"));
     if (notice.isEmpty())
         QVERIFY2(!outcome.err.contains("orvendal-banner"), qPrintable(outcome.err));
     else
@@ -200,7 +200,7 @@ void TestBannerCommand::undecodableArgumentsAreRefused()
     QTemporaryDir directory;
     QProcess process;
     process.setWorkingDirectory(directory.path());
-    process.setProcessEnvironment(HeadlessEnvironment());
+    process.setProcessEnvironment(headlessEnvironment());
     process.start(QStringLiteral("bash"),
                   {"-c", QStringLiteral("exec \"$0\" %1").arg(arguments), QStringLiteral(ORVENDAL_BANNER_PROGRAM)});
     QVERIFY(process.waitForFinished(60000));
@@ -265,7 +265,7 @@ void TestBannerCommand::fileHasTheWindowFormat()
     QVERIFY(directory.isValid());
     const QString path = directory.filePath("banner.txt");
     // A full-width replacement shows the system encoding at work.
-    BannerSettings settings = Settings("口", 20);
+    BannerSettings settings = makeSettings("口", 20);
     settings.glyphMode = GlyphMode::Specified;
     settings.replacement = "＃";
 
@@ -276,7 +276,7 @@ void TestBannerCommand::fileHasTheWindowFormat()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QByteArray expected;
     QStringEncoder encoder(QStringConverter::System);
-    for (const QString &line : EngineBanner(settings))
+    for (const QString &line : engineBanner(settings))
         expected += QByteArray(encoder.encode(line)) + "\r\n";
     QCOMPARE(file.readAll(), expected);
 }
@@ -299,7 +299,7 @@ void TestBannerCommand::writeFailures()
     QFETCH(QStringList, arguments);
     QFETCH(QString, standardOutput);
     QFETCH(QString, message);
-    const CommandOutcome outcome = Run(arguments, HeadlessEnvironment(), standardOutput);
+    const CommandOutcome outcome = Run(arguments, headlessEnvironment(), standardOutput);
     QCOMPARE(outcome.exitCode, 1);
     QVERIFY2(outcome.err.contains(message), qPrintable(outcome.err));
 }
@@ -317,7 +317,7 @@ void TestBannerCommand::runsWhateverTheDisplaySettings()
 {
     QFETCH(QString, display);
     QFETCH(QString, platform);
-    QProcessEnvironment environment = HeadlessEnvironment();
+    QProcessEnvironment environment = headlessEnvironment();
     if (!display.isEmpty())
         environment.insert("DISPLAY", display);
     if (!platform.isEmpty())
@@ -325,7 +325,7 @@ void TestBannerCommand::runsWhateverTheDisplaySettings()
 
     const CommandOutcome outcome = Run({"--size", "20", "口"}, environment);
     QCOMPARE(outcome.exitCode, 0);
-    QCOMPARE(outcome.out, Joined(EngineBanner(Settings("口", 20)), "\n"));
+    QCOMPARE(outcome.out, joined(engineBanner(makeSettings("口", 20)), "\n"));
 }
 
 void TestBannerCommand::helpAndVersion_data()

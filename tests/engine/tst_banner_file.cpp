@@ -21,21 +21,21 @@ using namespace orvendal;
 
 namespace {
 
-QByteArray ReadAll(const QString &path)
+QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-IoResult WriteBanner(const QString &path, const QStringList &lines)
+IoResult writeBanner(const QString &path, const QStringList &lines)
 {
     BannerFile file;
-    if (IoResult opened = file.OpenBannerFile(path); !opened.ok())
+    if (IoResult opened = file.open(path); !opened.ok())
         return opened;
     for (const QString &line : lines)
-        if (IoResult written = file.WriteBannerLine(line); !written.ok())
+        if (IoResult written = file.writeLine(line); !written.ok())
             return written;
-    return file.CloseBannerFile();
+    return file.commit();
 }
 
 }  // namespace
@@ -77,16 +77,16 @@ void TestBannerFile::path_data()
 void TestBannerFile::path()
 {
     QFETCH(QString, directory);
-    QTEST(BannerFilePath(directory), "path");
+    QTEST(bannerFilePath(directory), "path");
 }
 
 void TestBannerFile::linesEndWithCrLf()
 {
     QTemporaryDir dir;
-    const QString path = BannerFilePath(dir.path());
+    const QString path = bannerFilePath(dir.path());
     const QStringList lines(7, QStringLiteral(" ^a "));
-    QVERIFY(WriteBanner(path, lines).ok());
-    const QByteArray bytes = ReadAll(path);
+    QVERIFY(writeBanner(path, lines).ok());
+    const QByteArray bytes = readAll(path);
     QCOMPARE(bytes, QByteArray(" ^a \r\n").repeated(7));
     QCOMPARE(bytes.count("\r\n"), 7);
 }
@@ -94,21 +94,21 @@ void TestBannerFile::linesEndWithCrLf()
 void TestBannerFile::replacesALongerFile()
 {
     QTemporaryDir dir;
-    const QString path = BannerFilePath(dir.path());
-    QVERIFY(WriteBanner(path, QStringList(50, QStringLiteral("long line of the first run"))).ok());
-    QVERIFY(WriteBanner(path, {QStringLiteral("short")}).ok());
-    QCOMPARE(ReadAll(path), QByteArray("short\r\n"));
+    const QString path = bannerFilePath(dir.path());
+    QVERIFY(writeBanner(path, QStringList(50, QStringLiteral("long line of the first run"))).ok());
+    QVERIFY(writeBanner(path, {QStringLiteral("short")}).ok());
+    QCOMPARE(readAll(path), QByteArray("short\r\n"));
 }
 
 void TestBannerFile::fullWidthReplacementIsEncoded()
 {
     QTemporaryDir dir;
-    const QString path = BannerFilePath(dir.path());
-    QVERIFY(WriteBanner(path, {QStringLiteral(" ＠＠ ")}).ok());
+    const QString path = bannerFilePath(dir.path());
+    QVERIFY(writeBanner(path, {QStringLiteral(" ＠＠ ")}).ok());
 #ifdef Q_OS_WIN
     QSKIP("The system encoding is the ANSI code page there.");
 #endif
-    QCOMPARE(ReadAll(path), QByteArray(" \xEF\xBC\xA0\xEF\xBC\xA0 \r\n")); // U+FF20 in UTF-8
+    QCOMPARE(readAll(path), QByteArray(" \xEF\xBC\xA0\xEF\xBC\xA0 \r\n")); // U+FF20 in UTF-8
 }
 
 void TestBannerFile::failure_data()
@@ -125,26 +125,26 @@ void TestBannerFile::failure()
 {
     QFETCH(QString, obstacle);
     QTemporaryDir dir;
-    QString path = BannerFilePath(dir.path());
+    QString path = bannerFilePath(dir.path());
     if (obstacle == "directory") {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Vorlett（無題）.txt")));
     } else if (obstacle == "file parent") {
         QFile plain(dir.filePath(QStringLiteral("plain")));
         QVERIFY(plain.open(QIODevice::WriteOnly));
-        path = BannerFilePath(plain.fileName());
+        path = bannerFilePath(plain.fileName());
     } else if (obstacle == "symlink loop") {
         QVERIFY(QFile::link(path, path + ".other"));
         QVERIFY(QFile::link(path + ".other", path));
     } else {
-        path = BannerFilePath(dir.filePath(QStringLiteral("gone")));
+        path = bannerFilePath(dir.filePath(QStringLiteral("gone")));
     }
 
     BannerFile file;
-    const IoResult opened = file.OpenBannerFile(path);
+    const IoResult opened = file.open(path);
     QVERIFY(!opened.ok());
     QCOMPARE(opened.path, path);
     QVERIFY2(!opened.reason.isEmpty(), "the system's reason is passed on");
-    QVERIFY(!file.CloseBannerFile().ok());
+    QVERIFY(!file.commit().ok());
 }
 
 void TestBannerFile::failedFileRefusesFurtherLines()
@@ -152,9 +152,9 @@ void TestBannerFile::failedFileRefusesFurtherLines()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Vorlett（無題）.txt")));
     BannerFile file;
-    QVERIFY(!file.OpenBannerFile(BannerFilePath(dir.path())).ok());
-    QVERIFY(!file.TakeLine(QStringLiteral("line")));
-    QVERIFY(!file.WriteBannerLine(QStringLiteral("line")).ok());
+    QVERIFY(!file.open(bannerFilePath(dir.path())).ok());
+    QVERIFY(!file.takeLine(QStringLiteral("line")));
+    QVERIFY(!file.writeLine(QStringLiteral("line")).ok());
 }
 
 void TestBannerFile::fullDiskKeepsThePreviousBanner_data()
@@ -177,25 +177,25 @@ void TestBannerFile::fullDiskKeepsThePreviousBanner()
     const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
 
     QFETCH(bool, throughSymlink);
-    const QString target = BannerFilePath(mountPoint);
+    const QString target = bannerFilePath(mountPoint);
     const QByteArray previous = "the previous banner\r\n";
-    QVERIFY(WriteBanner(target, {QStringLiteral("the previous banner")}).ok());
+    QVERIFY(writeBanner(target, {QStringLiteral("the previous banner")}).ok());
     QString path = target;
     if (throughSymlink) {
-        path = BannerFilePath(dir.path());
+        path = bannerFilePath(dir.path());
         QVERIFY(QFile::link(target, path));
     }
 
     BannerFile file;
-    QVERIFY(file.OpenBannerFile(path).ok());
+    QVERIFY(file.open(path).ok());
     const QString line(1000, u'a');
-    for (int i = 0; i < 200 && file.WriteBannerLine(line).ok(); ++i) {
+    for (int i = 0; i < 200 && file.writeLine(line).ok(); ++i) {
     }
-    const IoResult closed = file.CloseBannerFile();
+    const IoResult closed = file.commit();
     QVERIFY(!closed.ok());
     QCOMPARE(closed.path, path);
     QCOMPARE(closed.reason, qt_error_string(ENOSPC)); // not the short write's "Unknown error"
-    QCOMPARE(ReadAll(target), previous);
+    QCOMPARE(readAll(target), previous);
     QVERIFY(QFileInfo(path).isSymLink() == throughSymlink);
     QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(target).fileName()});
 #else
@@ -216,20 +216,20 @@ void TestBannerFile::replacedWholeOrNotAtAll()
 {
     QFETCH(QString, ending);
     QTemporaryDir dir;
-    const QString path = BannerFilePath(dir.path());
-    QVERIFY(WriteBanner(path, {QStringLiteral("old")}).ok());
+    const QString path = bannerFilePath(dir.path());
+    QVERIFY(writeBanner(path, {QStringLiteral("old")}).ok());
     {
         BannerFile file;
-        QVERIFY(file.OpenBannerFile(path).ok());
-        QVERIFY(file.WriteBannerLine(QStringLiteral("new 1")).ok());
-        QVERIFY(file.WriteBannerLine(QStringLiteral("new 2")).ok());
-        QCOMPARE(ReadAll(path), QByteArray("old\r\n")); // nothing shows until the end
+        QVERIFY(file.open(path).ok());
+        QVERIFY(file.writeLine(QStringLiteral("new 1")).ok());
+        QVERIFY(file.writeLine(QStringLiteral("new 2")).ok());
+        QCOMPARE(readAll(path), QByteArray("old\r\n")); // nothing shows until the end
         if (ending == "close")
-            QVERIFY(file.CloseBannerFile().ok());
+            QVERIFY(file.commit().ok());
         else if (ending == "discard")
-            file.DiscardBannerFile();
+            file.discard();
     }
-    QTEST(ReadAll(path), "expected");
+    QTEST(readAll(path), "expected");
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
 }
 
@@ -237,12 +237,12 @@ void TestBannerFile::symlinkTargetIsReplaced()
 {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("elsewhere.txt"));
-    const QString path = BannerFilePath(dir.path());
-    QVERIFY(WriteBanner(target, {QStringLiteral("old")}).ok());
+    const QString path = bannerFilePath(dir.path());
+    QVERIFY(writeBanner(target, {QStringLiteral("old")}).ok());
     QVERIFY(QFile::link(target, path));
-    QVERIFY(WriteBanner(path, {QStringLiteral("new")}).ok());
+    QVERIFY(writeBanner(path, {QStringLiteral("new")}).ok());
     QVERIFY(QFileInfo(path).isSymLink());
-    QCOMPARE(ReadAll(target), QByteArray("new\r\n"));
+    QCOMPARE(readAll(target), QByteArray("new\r\n"));
 }
 
 void TestBannerFile::specialFileIsWrittenInPlace_data()
@@ -257,7 +257,7 @@ void TestBannerFile::specialFileIsWrittenInPlace()
 #ifdef Q_OS_LINUX
     QFETCH(QString, kind);
     QTemporaryDir dir;
-    const QString path = BannerFilePath(dir.path());
+    const QString path = bannerFilePath(dir.path());
     const QByteArray encoded = QFile::encodeName(path);
     QByteArray received;
     std::thread reader;
@@ -273,7 +273,7 @@ void TestBannerFile::specialFileIsWrittenInPlace()
         QSKIP("making a device node (a private /dev/null) needs root");
     }
 
-    const IoResult written = WriteBanner(path, {QStringLiteral("a"), QStringLiteral("b")});
+    const IoResult written = writeBanner(path, {QStringLiteral("a"), QStringLiteral("b")});
     if (reader.joinable())
         reader.join();
     QVERIFY2(written.ok(), qPrintable(written.reason));
@@ -295,12 +295,12 @@ void TestBannerFile::fullDeviceSaysNoSpace()
 #ifdef Q_OS_LINUX
     // /dev/full refuses every write with "No space left on device", for root too.
     QTemporaryDir dir;
-    const QString path = BannerFilePath(dir.path());
+    const QString path = bannerFilePath(dir.path());
     QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
     BannerFile file;
-    QVERIFY(file.OpenBannerFile(path).ok());
-    (void)file.WriteBannerLine(QStringLiteral("line")); // may wait in memory until close
-    const IoResult closed = file.CloseBannerFile();
+    QVERIFY(file.open(path).ok());
+    (void)file.writeLine(QStringLiteral("line")); // may wait in memory until close
+    const IoResult closed = file.commit();
     QVERIFY(!closed.ok());
     QCOMPARE(closed.path, path);
     QCOMPARE(closed.reason, qt_error_string(ENOSPC));
@@ -313,7 +313,7 @@ void TestBannerFile::fullDeviceSaysNoSpace()
 void TestBannerFile::editorGetsThePathAsOneArgument()
 {
     const QString path = QStringLiteral("/tmp/a b/$(rm -rf x); \"q\"/Vorlett（無題）.txt");
-    const EditorCommand command = EditorCommandFor(path);
+    const EditorCommand command = editorCommandFor(path);
 #ifdef Q_OS_WIN
     QCOMPARE(command.program, QStringLiteral("notepad"));
 #else

@@ -39,9 +39,9 @@ void TestBannerLayout::layout_data()
     QTest::newRow("vertical: one character a chunk, total times the text")
         << 3 << false << 20.0 << false << em20 << 27 << 6 << 13 << 14 << 234 << 1500.0f << 440.0f;
     // 49.5 pt gives an em of 66 pixels, 52.5 pt one of 70: 15.5 and 16.5 both round to 16.
-    QTest::newRow("EmPixels 66: LastBand 15.5 to 16")
+    QTest::newRow("emPixels 66: lastBand 15.5 to 16")
         << 1 << true << 49.5 << false << 66.0 << 66 << 16 << 33 << 34 << 528 << 1237.5f << 1089.0f;
-    QTest::newRow("EmPixels 70: LastBand 16.5 to 16")
+    QTest::newRow("emPixels 70: lastBand 16.5 to 16")
         << 1 << true << 52.5 << false << 70.0 << 70 << 16 << 35 << 36 << 560 << 1312.5f << 1155.0f;
     QTest::newRow("largest: 25 characters, 200 pt, bold, horizontal")
         << 25 << true << 200.0 << true << 800.0 / 3.0 * 25 * 1.1 << 267 << 66 << 3667 << 3667
@@ -55,17 +55,17 @@ void TestBannerLayout::layout()
     QFETCH(double, points);
     QFETCH(bool, boldOrItalic);
 
-    const BannerLayout layout = ComputeBannerLayout({characters, horizontal, points, boldOrItalic, 15, 15});
+    const BannerLayout layout = computeBannerLayout({characters, horizontal, points, boldOrItalic, 15, 15});
 
-    QCOMPARE(layout.ChunkLength, horizontal ? characters : 1);
-    QTEST(layout.ScanWidth, "scanWidth");
-    QTEST(int(layout.EmPixels), "emPixels");
-    QTEST(int(layout.LastBand), "lastBand");
-    QTEST(int(layout.HalfColumns), "halfColumns");
-    QTEST(layout.ColumnCount(), "columns");
-    QTEST(int(layout.ProgressTotal), "progressTotal");
-    QTEST(layout.SurfaceWidth, "surfaceWidth");
-    QTEST(layout.SurfaceHeight, "surfaceHeight");
+    QCOMPARE(layout.chunkLength, horizontal ? characters : 1);
+    QTEST(layout.scanWidth, "scanWidth");
+    QTEST(int(layout.emPixels), "emPixels");
+    QTEST(int(layout.lastBand), "lastBand");
+    QTEST(int(layout.halfColumns), "halfColumns");
+    QTEST(layout.columnCount(), "columns");
+    QTEST(int(layout.progressTotal), "progressTotal");
+    QTEST(layout.surfaceWidth, "surfaceWidth");
+    QTEST(layout.surfaceHeight, "surfaceHeight");
 }
 
 QTEST_GUILESS_MAIN(TestBannerLayout)

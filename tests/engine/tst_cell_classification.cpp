@@ -39,7 +39,7 @@ void TestCellClassification::roundHalfEven()
 {
     QFETCH(double, value);
     QFETCH(int, expected);
-    QCOMPARE(RoundHalfEven(value), expected);
+    QCOMPARE(orvendal::roundHalfEven(value), expected);
 }
 
 void TestCellClassification::isDarkPixel_data()
@@ -66,14 +66,14 @@ void TestCellClassification::isDarkPixel()
 {
     QFETCH(int, colour);
     QFETCH(int, dark);
-    QCOMPARE(int(IsDarkPixel(colour)), dark);
+    QCOMPARE(int(orvendal::isDarkPixel(colour)), dark);
 }
 
 void TestCellClassification::integerRuleAgreesForEveryColour()
 {
     // Every 24-bit colour, plus the invalid one and a few other negatives.
     for (Colour colour = -3; colour <= 0xFFFFFF; ++colour) {
-        if (CountsAsDark(colour) != IsDarkPixel(colour))
+        if (countsAsDark(colour) != orvendal::isDarkPixel(colour))
             QFAIL(qPrintable(QStringLiteral("colour 0x%1 differs").arg(colour, 6, 16, QChar(u'0'))));
     }
 }
@@ -103,30 +103,30 @@ void TestCellClassification::lookupAuto()
     QFETCH(int, lower);
     QFETCH(QString, glyph);
     GlyphTable table;
-    table.FillAuto();
-    QCOMPARE(table.Lookup(upper, lower), glyph);
+    table.fillAuto();
+    QCOMPARE(table.lookup(upper, lower), glyph);
 }
 
 void TestCellClassification::lookupSpecified()
 {
     GlyphTable table;
-    table.FillSpecified(QStringLiteral("＠"));
-    QCOMPARE(table.Lookup(0, 0), QStringLiteral(" "));
+    table.fillSpecified(QStringLiteral("＠"));
+    QCOMPARE(table.lookup(0, 0), QStringLiteral(" "));
     for (int upper = 0; upper <= 4; ++upper)
         for (int lower = 0; lower <= 4; ++lower)
             if (upper + lower > 0)
-                QCOMPARE(table.Lookup(upper, lower), QStringLiteral("＠"));
+                QCOMPARE(table.lookup(upper, lower), QStringLiteral("＠"));
 }
 
 void TestCellClassification::refillOverwritesTheOtherMode()
 {
     // The table lives as long as the window; each run refills it.
     GlyphTable table;
-    table.FillSpecified(QStringLiteral("@"));
-    table.FillAuto();
-    QCOMPARE(table.Lookup(4, 4), QStringLiteral("a"));
-    table.FillSpecified(QStringLiteral("#"));
-    QCOMPARE(table.Lookup(4, 4), QStringLiteral("#"));
+    table.fillSpecified(QStringLiteral("@"));
+    table.fillAuto();
+    QCOMPARE(table.lookup(4, 4), QStringLiteral("a"));
+    table.fillSpecified(QStringLiteral("#"));
+    QCOMPARE(table.lookup(4, 4), QStringLiteral("#"));
 }
 
 QTEST_GUILESS_MAIN(TestCellClassification)

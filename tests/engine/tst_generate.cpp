@@ -33,7 +33,7 @@ const QStringList kBannerX = {
 // A character that darkens only its first cell, to tell blocks apart.
 const QStringList kArtDot = {"#......."};
 
-BannerSettings Settings(const QString &text, bool horizontal = true)
+BannerSettings makeSettings(const QString &text, bool horizontal = true)
 {
     BannerSettings settings;
     settings.text = text;
@@ -51,14 +51,14 @@ struct Run {
 
     Run()
     {
-        surface.SetFontSize(20);
-        surface.SetArt("X", kArtX);
-        surface.SetArt(".", kArtDot);
-        table.FillAuto();
+        surface.setFontSize(20);
+        surface.setArt("X", kArtX);
+        surface.setArt(".", kArtDot);
+        table.fillAuto();
     }
     GenerateOutcome generate(const BannerSettings &settings)
     {
-        return Generate(settings, table, surface, lines, progress).outcome;
+        return orvendal::generate(settings, table, surface, lines, progress).outcome;
     }
 };
 
@@ -85,11 +85,11 @@ private slots:
 void TestGenerate::workedExample()
 {
     Run run;
-    QCOMPARE(run.generate(Settings("X")), GenerateOutcome::Completed);
+    QCOMPARE(run.generate(makeSettings("X")), GenerateOutcome::Completed);
 
     QCOMPARE(run.lines.lines, kBannerX);
-    QCOMPARE(run.surface.PixelWidth(), 34);  // 500 twips
-    QCOMPARE(run.surface.PixelHeight(), 30); // 440 twips
+    QCOMPARE(run.surface.pixelWidth(), 34);  // 500 twips
+    QCOMPARE(run.surface.pixelHeight(), 30); // 440 twips
     QCOMPARE(run.progress.total, 78);
     QCOMPARE(run.progress.counts.size(), 98);
     QCOMPARE(run.progress.counts.first(), 1);
@@ -100,8 +100,8 @@ void TestGenerate::workedExample()
 void TestGenerate::workedExampleBold()
 {
     Run run;
-    run.surface.SetFontBold(true);
-    QCOMPARE(run.generate(Settings("X")), GenerateOutcome::Completed);
+    run.surface.setFontBold(true);
+    QCOMPARE(run.generate(makeSettings("X")), GenerateOutcome::Completed);
 
     QCOMPARE(run.lines.lines.size(), 7);
     for (const QString &line : run.lines.lines)
@@ -113,8 +113,8 @@ void TestGenerate::workedExampleBold()
 void TestGenerate::readsEightPixelsInOrder()
 {
     Run run;
-    run.surface.RecordReads(true);
-    QCOMPARE(run.generate(Settings("X")), GenerateOutcome::Completed);
+    run.surface.recordReads(true);
+    QCOMPARE(run.generate(makeSettings("X")), GenerateOutcome::Completed);
 
     const QList<QPoint> reads = run.surface.reads();
     QCOMPARE(reads.size(), 98 * 8);
@@ -127,7 +127,7 @@ void TestGenerate::readsEightPixelsInOrder()
 void TestGenerate::verticalAgainstHorizontal()
 {
     Run vertical;
-    QCOMPARE(vertical.generate(Settings("X.X", false)), GenerateOutcome::Completed);
+    QCOMPARE(vertical.generate(makeSettings("X.X", false)), GenerateOutcome::Completed);
     QCOMPARE(vertical.surface.drawn(), (QStringList{"X", ".", "X"}));
     QStringList expected = kBannerX;
     expected += QStringList{"`" + QString(13, u' ')} + QStringList(6, kBlank14);
@@ -135,10 +135,10 @@ void TestGenerate::verticalAgainstHorizontal()
     QCOMPARE(vertical.lines.lines, expected);
     QCOMPARE(vertical.progress.total, 78 * 3);
     // The picture is as wide as the whole text, though one character is drawn at a time.
-    QCOMPARE(vertical.surface.PixelWidth(), 100);
+    QCOMPARE(vertical.surface.pixelWidth(), 100);
 
     Run horizontal;
-    QCOMPARE(horizontal.generate(Settings("X.X")), GenerateOutcome::Completed);
+    QCOMPARE(horizontal.generate(makeSettings("X.X")), GenerateOutcome::Completed);
     QCOMPARE(horizontal.surface.drawn(), QStringList{"X.X"});
     QCOMPARE(horizontal.lines.lines.size(), 7);
     QCOMPARE(horizontal.lines.lines.first().size(), 41); // floor(80 / 2) + 1
@@ -150,8 +150,8 @@ void TestGenerate::verticalAgainstHorizontal()
 void TestGenerate::readOutsideThePictureIsDark()
 {
     Run run;
-    run.surface.ForceWidth(27); // columns 0..13 read x up to 27
-    QCOMPARE(run.generate(Settings("X")), GenerateOutcome::Completed);
+    run.surface.forceWidth(27); // columns 0..13 read x up to 27
+    QCOMPARE(run.generate(makeSettings("X")), GenerateOutcome::Completed);
     // Column 13 reads x 26 (white) and x 27 (outside): one dark pixel per row.
     QCOMPARE(run.lines.lines[2].right(1), QStringLiteral("r"));
     QCOMPARE(run.lines.lines[2].chopped(1), QString(13, u' '));
@@ -160,8 +160,8 @@ void TestGenerate::readOutsideThePictureIsDark()
 void TestGenerate::greysAroundTheThreshold()
 {
     Run run;
-    run.surface.SetArt("G", {"++--", "++--", "++--", "++--"});
-    QCOMPARE(run.generate(Settings("G")), GenerateOutcome::Completed);
+    run.surface.setArt("G", {"++--", "++--", "++--", "++--"});
+    QCOMPARE(run.generate(makeSettings("G")), GenerateOutcome::Completed);
     // Grey 127 is dark, grey 128 is not.
     QCOMPARE(run.lines.lines.first().left(3), QStringLiteral("a  "));
 }
@@ -169,8 +169,8 @@ void TestGenerate::greysAroundTheThreshold()
 void TestGenerate::specifiedGlyph()
 {
     Run run;
-    run.table.FillSpecified(QStringLiteral("＠"));
-    QCOMPARE(run.generate(Settings("X")), GenerateOutcome::Completed);
+    run.table.fillSpecified(QStringLiteral("＠"));
+    QCOMPARE(run.generate(makeSettings("X")), GenerateOutcome::Completed);
     QCOMPARE(run.lines.lines[0], "＠" + QString(13, u' '));
     QCOMPARE(run.lines.lines[1], " ＠" + QString(12, u' '));
 }
@@ -179,7 +179,7 @@ void TestGenerate::stopsAtYieldWithCompleteLinesOnly()
 {
     Run run;
     run.progress.stopAfterYields = 20; // inside the second line
-    QCOMPARE(run.generate(Settings("X")), GenerateOutcome::Stopped);
+    QCOMPARE(run.generate(makeSettings("X")), GenerateOutcome::Stopped);
     QCOMPARE(run.lines.lines, kBannerX.mid(0, 1));
     QCOMPARE(run.progress.counts.size(), 20);
 }
@@ -188,7 +188,7 @@ void TestGenerate::stopsWhenTheSinkRefuses()
 {
     Run run;
     run.lines.refuseFrom = 2;
-    QCOMPARE(run.generate(Settings("X")), GenerateOutcome::SinkFailed);
+    QCOMPARE(run.generate(makeSettings("X")), GenerateOutcome::SinkFailed);
     QCOMPARE(run.lines.lines, kBannerX.mid(0, 2));
     QCOMPARE(run.progress.counts.size(), 3 * 14); // no cell scanned after the refusal
 }
@@ -209,8 +209,8 @@ void TestGenerate::countsDarkCells()
     QFETCH(bool, specified);
     Run run;
     if (specified)
-        run.table.FillSpecified(QStringLiteral(" "));
-    const GenerateResult result = Generate(Settings(text), run.table, run.surface, run.lines, run.progress);
+        run.table.fillSpecified(QStringLiteral(" "));
+    const GenerateResult result = generate(makeSettings(text), run.table, run.surface, run.lines, run.progress);
     QCOMPARE(result.outcome, GenerateOutcome::Completed);
     QTEST(int(result.darkCells), "darkCells");
 }
@@ -218,7 +218,7 @@ void TestGenerate::countsDarkCells()
 void TestGenerate::verticalDrawsWholeCharacters()
 {
     Run run;
-    QCOMPARE(run.generate(Settings("e\u0301👩🏽‍💻𠮷", false)), GenerateOutcome::Completed);
+    QCOMPARE(run.generate(makeSettings("e\u0301👩🏽‍💻𠮷", false)), GenerateOutcome::Completed);
     QCOMPARE(run.surface.drawn(), (QStringList{"e\u0301", "👩🏽‍💻", "𠮷"}));
     QCOMPARE(run.lines.lines.size(), 3 * 7);
 }

@@ -25,7 +25,7 @@ const QStringList kSizes = {"20", "30", "40", "50", "60", "70", "80", "90", "100
                             "110", "120", "130", "140", "150", "200"};
 const QStringList kReplacements = {"@", "#", "＠", "😀", "e\u0301"};
 
-QStringList RandomArt(QRandomGenerator &random)
+QStringList randomArt(QRandomGenerator &random)
 {
     static const char kInk[] = {'#', '.', '+', '-', ' '};
     QStringList rows;
@@ -44,12 +44,12 @@ QStringList RandomArt(QRandomGenerator &random)
 struct CountingProgressSink final : ProgressSink {
     qsizetype cells = 0;
     std::int32_t total = -1;
-    void OnCell(std::int32_t, std::int32_t progressTotal) override
+    void onCell(std::int32_t, std::int32_t progressTotal) override
     {
         ++cells;
         total = progressTotal;
     }
-    bool Yield() override { return true; }
+    bool yield() override { return true; }
 };
 
 }  // namespace
@@ -70,7 +70,7 @@ void TestGenerateProperty::shapeFollowsTheLayoutAndGlyphsComeFromTheTable()
     QRandomGenerator random(seed);
     FakeSurface surface;
     for (const QString &character : kPool)
-        surface.SetArt(character, RandomArt(random));
+        surface.setArt(character, randomArt(random));
 
     for (int round = 0; round < 300; ++round) {
         BannerSettings settings;
@@ -78,7 +78,7 @@ void TestGenerateProperty::shapeFollowsTheLayoutAndGlyphsComeFromTheTable()
         for (int i = 0; i < length; ++i)
             settings.text += kPool[random.bounded(int(kPool.size()))];
         // Neighbours may join (a letter and a following mark): count what came out.
-        const int characters = CharacterCount(settings.text);
+        const int characters = countCharacters(settings.text);
         settings.fontSize = kSizes[random.bounded(int(kSizes.size()))].toDouble();
         settings.bold = random.bounded(2);
         settings.italic = random.bounded(2);
@@ -87,31 +87,31 @@ void TestGenerateProperty::shapeFollowsTheLayoutAndGlyphsComeFromTheTable()
         settings.replacement = kReplacements[random.bounded(int(kReplacements.size()))];
 
         GlyphTable table;
-        FillGlyphTable(table, settings);
+        fillGlyphTable(table, settings);
         QStringList glyphs; // longest first, so a replacement is not read as its first unit
         for (int upper = 0; upper <= 4; ++upper)
             for (int lower = 0; lower <= 4; ++lower)
-                if (!glyphs.contains(table.Lookup(upper, lower)))
-                    glyphs.append(table.Lookup(upper, lower));
+                if (!glyphs.contains(table.lookup(upper, lower)))
+                    glyphs.append(table.lookup(upper, lower));
         std::sort(glyphs.begin(), glyphs.end(),
                   [](const QString &a, const QString &b) { return a.size() > b.size(); });
 
-        surface.SetFontSize(settings.fontSize);
-        surface.SetFontBold(settings.bold);
-        surface.SetFontItalic(settings.italic);
+        surface.setFontSize(settings.fontSize);
+        surface.setFontBold(settings.bold);
+        surface.setFontItalic(settings.italic);
         RecordingLineSink lines;
         CountingProgressSink progress;
         const QString context = QStringLiteral("seed %1, round %2, text \"%3\"")
                                     .arg(seed).arg(round).arg(settings.text);
-        QVERIFY2(Generate(settings, table, surface, lines, progress).outcome == GenerateOutcome::Completed,
+        QVERIFY2(generate(settings, table, surface, lines, progress).outcome == GenerateOutcome::Completed,
                  qPrintable(context));
 
-        const BannerLayout layout = ComputeBannerLayout(
+        const BannerLayout layout = computeBannerLayout(
             {characters, settings.horizontal, settings.fontSize, settings.bold || settings.italic, 15, 15});
         const int chunks = settings.horizontal ? 1 : characters;
-        QVERIFY2(lines.lines.size() == chunks * layout.BandCount(), qPrintable(context));
-        QVERIFY2(progress.total == layout.ProgressTotal, qPrintable(context));
-        QVERIFY2(progress.cells == lines.lines.size() * layout.ColumnCount(), qPrintable(context));
+        QVERIFY2(lines.lines.size() == chunks * layout.bandCount(), qPrintable(context));
+        QVERIFY2(progress.total == layout.progressTotal, qPrintable(context));
+        QVERIFY2(progress.cells == lines.lines.size() * layout.columnCount(), qPrintable(context));
         for (const QString &line : lines.lines) {
             // Split by the table's glyphs, which may be longer than one unit.
             int cells = 0;
@@ -126,7 +126,7 @@ void TestGenerateProperty::shapeFollowsTheLayoutAndGlyphsComeFromTheTable()
                 if (at == before) // QVERIFY2 would build its message for every cell
                     QFAIL(qPrintable(context + ": a glyph not in the table"));
             }
-            if (cells != layout.ColumnCount())
+            if (cells != layout.columnCount())
                 QFAIL(qPrintable(context + ": a line of the wrong length"));
         }
     }

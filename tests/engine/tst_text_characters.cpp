@@ -34,8 +34,8 @@ void TestTextCharacters::split()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, characters);
-    QCOMPARE(SplitCharacters(text), characters);
-    QCOMPARE(CharacterCount(text), characters.size());
+    QCOMPARE(splitCharacters(text), characters);
+    QCOMPARE(countCharacters(text), characters.size());
 }
 
 void TestTextCharacters::controlCharacters_data()
@@ -57,8 +57,8 @@ void TestTextCharacters::controlCharacters()
 {
     QFETCH(QString, text);
     QFETCH(uint, first);
-    QCOMPARE(uint(FirstControlCharacter(text)), first);
-    QTEST(WithoutControlCharacters(text), "without");
+    QCOMPARE(uint(firstControlCharacter(text)), first);
+    QTEST(withoutControlCharacters(text), "without");
 }
 
 void TestTextCharacters::visibleCharacters_data()
@@ -76,7 +76,7 @@ void TestTextCharacters::visibleCharacters_data()
 void TestTextCharacters::visibleCharacters()
 {
     QFETCH(QString, text);
-    QTEST(HasVisibleCharacters(text), "visible");
+    QTEST(hasVisibleCharacters(text), "visible");
 }
 
 QTEST_GUILESS_MAIN(TestTextCharacters)

@@ -4,7 +4,7 @@
 // input is closed, then until SIGTERM or SIGINT has been seen. A test sends
 // the signal (or SIGKILL) while it waits, so the run is always mid-banner,
 // on any machine. Text and size may follow.
-#include "form1.h"
+#include "main_window.h"
 #include "termination_signals.h"
 
 #include <QApplication>
@@ -21,14 +21,14 @@ using namespace orvendal;
 
 namespace {
 
-void WaitForTermination()
+void waitForTermination()
 {
     char byte;
     while (::read(STDIN_FILENO, &byte, 1) > 0) { // 0 once the test closes it
     }
     // The signal was sent before stdin closed; another thread may still be
     // running its handler.
-    while (!TerminationRequested())
+    while (!terminationRequested())
         std::this_thread::yield();
 }
 
@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     }
     const QStringList arguments = QApplication::arguments();
     const int pauseLine = arguments[2].toInt();
-    Form1Services services;
+    MainWindowServices services;
     services.bannerFilePath = arguments[1];
     services.showMessage = [](QWidget *, const Message &message) {
         std::printf("message %s\n", message.text.toUtf8().constData());
@@ -59,16 +59,16 @@ int main(int argc, char *argv[])
             return;
         std::printf("line %d\n", lines);
         std::fflush(stdout);
-        WaitForTermination();
+        waitForTermination();
     };
 
-    Form1 form(services);
-    CloseOnTerminationSignals(&form);
-    form.findChild<QLineEdit *>(QStringLiteral("Text1"))
+    MainWindow form(services);
+    closeOnTerminationSignals(&form);
+    form.findChild<QLineEdit *>(QStringLiteral("textBox"))
         ->setText(arguments.value(3, QStringLiteral("abcdefghijklmnopqrstuvwxy")));
-    form.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText(arguments.value(4, QStringLiteral("200")));
+    form.findChild<QComboBox *>(QStringLiteral("sizeList"))->setCurrentText(arguments.value(4, QStringLiteral("200")));
     form.show();
-    QTimer::singleShot(0, &form, [&form] { form.findChild<QPushButton *>(QStringLiteral("Command1"))->click(); });
+    QTimer::singleShot(0, &form, [&form] { form.findChild<QPushButton *>(QStringLiteral("startButton"))->click(); });
     const int status = QApplication::exec();
     std::puts("ended");
     return status;

@@ -38,7 +38,7 @@ struct Mount {
 };
 
 // Puts the obstacle in place for a banner file in `directory`; false when it cannot be made here.
-bool MakeObstacle(const QString &obstacle, const QString &directory, Mount &mount)
+bool makeObstacle(const QString &obstacle, const QString &directory, Mount &mount)
 {
     if (obstacle == "read-only mount")
         return mount.mount(directory, QStringLiteral("ro,size=64k"));
@@ -56,7 +56,7 @@ bool MakeObstacle(const QString &obstacle, const QString &directory, Mount &moun
     return false;
 }
 
-void RemoveObstacle(const QString &obstacle, const QString &directory, Mount &mount)
+void removeObstacle(const QString &obstacle, const QString &directory, Mount &mount)
 {
     if (!mount.point.isEmpty()) {
         QProcess::execute(QStringLiteral("umount"), {mount.point});
@@ -66,7 +66,7 @@ void RemoveObstacle(const QString &obstacle, const QString &directory, Mount &mo
         QFile::remove(QDir(directory).filePath(kFileName));
 }
 
-QByteArray ReadAll(const QString &path)
+QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -101,19 +101,19 @@ void TestHardeningFile::failureSaysWhatAndWhatToDo()
     const QString directory = scratch.filePath(QStringLiteral("program"));
     const QString path = QDir(directory).filePath(kFileName);
     Mount mount;
-    if (!MakeObstacle(obstacle, directory, mount))
+    if (!makeObstacle(obstacle, directory, mount))
         QSKIP("the obstacle cannot be made here (mounting not allowed?)");
 
     // What stood at the path before, read only where it is a file: a device never ends.
-    const auto contents = [&] { return QFileInfo(path).isFile() ? ReadAll(path) : QByteArray(); };
+    const auto contents = [&] { return QFileInfo(path).isFile() ? readAll(path) : QByteArray(); };
     const QByteArray before = contents();
     const bool wasSymlink = QFileInfo(path).isSymLink();
     const auto unchanged = [&] { return contents() == before && QFileInfo(path).isSymLink() == wasSymlink; };
 
-    auto h = MakeHarness(path);
+    auto h = makeHarness(path);
     QVERIFY(h);
     // 25 characters at 40 points: about 9 k, more than the small mount holds.
-    h->edit("Text1")->setText(QStringLiteral("abcdefghijklmnopqrstuvwxy"));
+    h->edit("textBox")->setText(QStringLiteral("abcdefghijklmnopqrstuvwxy"));
     h->setSize(40);
     h->run();
 
@@ -129,12 +129,12 @@ void TestHardeningFile::failureSaysWhatAndWhatToDo()
     QVERIFY2(parts[3].startsWith(kAdvice), qPrintable(parts[3]));
     QVERIFY(h->editorPaths.isEmpty());
     QCOMPARE(h->enabledControls(), kInputControls);
-    QVERIFY(h->control("picPgs")->isHidden());
-    QVERIFY(h->control("Text1")->hasFocus());
+    QVERIFY(h->control("progressBox")->isHidden());
+    QVERIFY(h->control("textBox")->hasFocus());
     QVERIFY(unchanged());
 
     // The command says the same, and leaves what stood there alone too.
-    const CommandOutcome outcome = RunCommand({"--size", "40", "-o", path, "abcdefghijklmnopqrstuvwxy"});
+    const CommandOutcome outcome = runCommand({"--size", "40", "-o", path, "abcdefghijklmnopqrstuvwxy"});
     QCOMPARE(outcome.exitCode, 1);
     QVERIFY2(outcome.err.contains(path) && outcome.err.contains(kAdvice), qPrintable(outcome.err));
     QVERIFY(unchanged());
@@ -144,13 +144,13 @@ void TestHardeningFile::failureSaysWhatAndWhatToDo()
     }
 
     // Usable again: once the disk has room the next run opens the editor.
-    RemoveObstacle(obstacle, directory, mount);
+    removeObstacle(obstacle, directory, mount);
     h->run();
     QCOMPARE(h->messages.size(), 1);
     QCOMPARE(h->editorPaths, QStringList{path});
-    const BannerLayout layout = LayoutFor(QStringLiteral("abcdefghijklmnopqrstuvwxy"), h->fontName(), 40,
+    const BannerLayout layout = layoutFor(QStringLiteral("abcdefghijklmnopqrstuvwxy"), h->fontName(), 40,
                                           false, false, true);
-    QCOMPARE(FileLines(path).size(), layout.BandCount() + 1); // and the empty piece after the last CR LF
+    QCOMPARE(readFileLines(path).size(), layout.bandCount() + 1); // and the empty piece after the last CR LF
 }
 
 void TestHardeningFile::concurrentRunsLeaveOneWholeBanner()
@@ -163,8 +163,8 @@ void TestHardeningFile::concurrentRunsLeaveOneWholeBanner()
     QByteArray wholeBanners[2];
     for (int i = 0; i < 2; ++i) {
         const QString alone = scratch.filePath(QStringLiteral("alone%1.txt").arg(i));
-        QCOMPARE(RunCommand({"--size", "20", "-o", alone, i == 0 ? shortText : longText}).exitCode, 0);
-        wholeBanners[i] = ReadAll(alone);
+        QCOMPARE(runCommand({"--size", "20", "-o", alone, i == 0 ? shortText : longText}).exitCode, 0);
+        wholeBanners[i] = readAll(alone);
         QVERIFY(!wholeBanners[i].isEmpty());
     }
 
@@ -180,7 +180,7 @@ void TestHardeningFile::concurrentRunsLeaveOneWholeBanner()
             QVERIFY(run.waitForFinished(60000));
             QCOMPARE(run.exitCode(), 0);
         }
-        const QByteArray bytes = ReadAll(path);
+        const QByteArray bytes = readAll(path);
         const int winner = bytes == wholeBanners[0] ? 0 : bytes == wholeBanners[1] ? 1 : -1;
         QVERIFY2(winner >= 0, qPrintable(QStringLiteral("pair %1 left a mixed file of %2 bytes").arg(pair).arg(bytes.size())));
         ++wins[winner];
@@ -206,22 +206,22 @@ void TestHardeningFile::specialCharactersInTheDirectory()
 
     QTemporaryDir scratch;
     QVERIFY(QDir(scratch.path()).mkdir(directory));
-    const QString path = BannerFilePath(scratch.filePath(directory));
-    auto h = MakeHarness(path);
+    const QString path = bannerFilePath(scratch.filePath(directory));
+    auto h = makeHarness(path);
     QVERIFY(h);
-    h->edit("Text1")->setText(QStringLiteral("A"));
+    h->edit("textBox")->setText(QStringLiteral("A"));
     h->setSize(20);
     h->run();
 
     QVERIFY2(h->messages.isEmpty(), qPrintable(h->messages.value(0).text));
     QCOMPARE(h->editorPaths, QStringList{path});
     QVERIFY(QFileInfo(h->editorPaths[0]).isFile());
-    QVERIFY(!FileLines(path).isEmpty());
+    QVERIFY(!readFileLines(path).isEmpty());
     QVERIFY(!QFile::exists(scratch.filePath(QStringLiteral("pwned"))));
     QVERIFY(!QFile::exists(QStringLiteral("pwned")));
 
-    const QString commandFile = BannerFilePath(scratch.filePath(directory)) + QStringLiteral(".command");
-    const CommandOutcome outcome = RunCommand({"--size", "20", "-o", commandFile, "A"});
+    const QString commandFile = bannerFilePath(scratch.filePath(directory)) + QStringLiteral(".command");
+    const CommandOutcome outcome = runCommand({"--size", "20", "-o", commandFile, "A"});
     QCOMPARE(outcome.exitCode, 0);
     QVERIFY(QFileInfo(commandFile).isFile());
 }

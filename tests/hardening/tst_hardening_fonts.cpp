@@ -20,19 +20,19 @@ namespace {
 
 const QString kAutoGlyphs = QStringLiteral(" `.^,\"_1rxYnTeVa");
 
-void CheckBanner(const BannerSettings &settings)
+void checkBanner(const BannerSettings &settings)
 {
-    const QStringList banner = EngineBanner(settings);
+    const QStringList banner = engineBanner(settings);
     QVERIFY2(!banner.isEmpty(), "the run completes");
     ImageSurface surface; // the layout as the run's surface reports it
-    SetSurfaceFont(surface, settings);
+    setSurfaceFont(surface, settings);
 
-    const int characters = CharacterCount(settings.text);
-    const BannerLayout layout = ComputeBannerLayout(LayoutInputFor(characters, settings.horizontal, surface));
-    QCOMPARE(banner.size(), (settings.horizontal ? 1 : characters) * layout.BandCount());
+    const int characters = countCharacters(settings.text);
+    const BannerLayout layout = computeBannerLayout(layoutInputFor(characters, settings.horizontal, surface));
+    QCOMPARE(banner.size(), (settings.horizontal ? 1 : characters) * layout.bandCount());
     bool ink = false;
     for (const QString &line : banner) {
-        QCOMPARE(line.size(), layout.ColumnCount());
+        QCOMPARE(line.size(), layout.columnCount());
         for (QChar glyph : line)
             QVERIFY2(kAutoGlyphs.contains(glyph), qPrintable(line));
         ink = ink || !line.trimmed().isEmpty();
@@ -89,7 +89,7 @@ void TestHardeningFonts::fontsOfEveryKind()
     settings.fontSize = 50;
     settings.horizontal = horizontal;
     settings.bold = settings.italic = !horizontal;
-    CheckBanner(settings);
+    checkBanner(settings);
 }
 
 void TestHardeningFonts::everySizeBoldAndItalic_data()
@@ -116,11 +116,11 @@ void TestHardeningFonts::everySizeBoldAndItalic()
     settings.fontSize = points;
     settings.bold = bold;
     settings.italic = italic;
-    CheckBanner(settings);
+    checkBanner(settings);
     if (QTest::currentTestFailed())
         return;
     settings.horizontal = false;
-    CheckBanner(settings);
+    checkBanner(settings);
 }
 
 QTEST_MAIN(TestHardeningFonts)

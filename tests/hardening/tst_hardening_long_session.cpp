@@ -10,7 +10,7 @@ using namespace orvendal::hardening;
 namespace {
 
 // A field of /proc/self/status in kilobytes, -1 where there is none.
-qint64 StatusKilobytes(const char *field)
+qint64 statusKilobytes(const char *field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -38,16 +38,16 @@ void TestHardeningLongSession::hundredRunsInOneWindow()
     constexpr int kRuns = 100;
     constexpr qint64 kSlackKilobytes = 2048;
 
-    auto h = MakeHarness();
+    auto h = makeHarness();
     QVERIFY(h);
     // Alternating settings so every run redoes the font and the surface size.
     const QStringList texts = {QStringLiteral("Ab日"), QStringLiteral("😀e\u0301")};
     h->setSize(20);
     const BannerLayout layouts[2][2] = {
-        {LayoutFor(texts[0], h->fontName(), 20, false, false, true),
-         LayoutFor(texts[0], h->fontName(), 20, true, false, false)},
-        {LayoutFor(texts[1], h->fontName(), 20, false, false, true),
-         LayoutFor(texts[1], h->fontName(), 20, true, false, false)},
+        {layoutFor(texts[0], h->fontName(), 20, false, false, true),
+         layoutFor(texts[0], h->fontName(), 20, true, false, false)},
+        {layoutFor(texts[1], h->fontName(), 20, false, false, true),
+         layoutFor(texts[1], h->fontName(), 20, true, false, false)},
     };
 
     qint64 rssAfter10 = -1;
@@ -55,26 +55,26 @@ void TestHardeningLongSession::hundredRunsInOneWindow()
     for (int run = 1; run <= kRuns; ++run) {
         const int which = run % 2;
         const bool vertical = (run / 2) % 2;
-        h->edit("Text1")->setText(texts[which]);
-        h->choose("chkHorizontal", !vertical);
-        h->choose("chkBold", vertical);
+        h->edit("textBox")->setText(texts[which]);
+        h->choose("horizontalBox", !vertical);
+        h->choose("boldBox", vertical);
         h->run();
 
         QCOMPARE(h->editorPaths.size(), run);
         QCOMPARE(h->enabledControls(), kInputControls);
         const BannerLayout &layout = layouts[which][vertical];
-        const int blocks = vertical ? CharacterCount(texts[which]) : 1;
-        const QStringList lines = FileLines(h->path);
-        QCOMPARE(lines.size(), blocks * layout.BandCount() + 1); // the empty piece after the last CR LF
+        const int blocks = vertical ? countCharacters(texts[which]) : 1;
+        const QStringList lines = readFileLines(h->path);
+        QCOMPARE(lines.size(), blocks * layout.bandCount() + 1); // the empty piece after the last CR LF
         if (run == 10) {
-            rssAfter10 = StatusKilobytes("VmRSS");
-            peakAfter10 = StatusKilobytes("VmHWM");
+            rssAfter10 = statusKilobytes("VmRSS");
+            peakAfter10 = statusKilobytes("VmHWM");
         }
     }
     QVERIFY(h->messages.isEmpty());
 
-    const qint64 rssAfter100 = StatusKilobytes("VmRSS");
-    const qint64 peakAfter100 = StatusKilobytes("VmHWM");
+    const qint64 rssAfter100 = statusKilobytes("VmRSS");
+    const qint64 peakAfter100 = statusKilobytes("VmHWM");
     qInfo("VmRSS after run 10: %lld kB, after run 100: %lld kB; VmHWM %lld kB and %lld kB",
           rssAfter10, rssAfter100, peakAfter10, peakAfter100);
     QVERIFY(rssAfter10 > 0 && rssAfter100 > 0);

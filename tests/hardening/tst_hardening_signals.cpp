@@ -48,15 +48,15 @@ struct PausedDriver {
     bool signal(int number) { return ::kill(pid_t(process.processId()), number) == 0; }
 };
 
-BannerLayout DriverLayout()
+BannerLayout driverLayout()
 {
     ImageSurface surface;
-    surface.SetFontSize(kPoints);
-    const QString font = surface.FontName(); // the window preselects the design font
-    return LayoutFor(kText, font, kPoints, false, false, true);
+    surface.setFontSize(kPoints);
+    const QString font = surface.fontName(); // the window preselects the design font
+    return layoutFor(kText, font, kPoints, false, false, true);
 }
 
-QByteArray ReadAll(const QString &path)
+QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -90,8 +90,8 @@ void TestHardeningSignals::signalEndsTheRunLikeTheCloseBox()
     QFETCH(int, pauseLine);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Vorlett（無題）.txt"));
-    const BannerLayout layout = DriverLayout();
-    QVERIFY(pauseLine < layout.BandCount());
+    const BannerLayout layout = driverLayout();
+    QVERIFY(pauseLine < layout.bandCount());
 
     PausedDriver driver;
     QVERIFY(driver.start(path, pauseLine));
@@ -106,13 +106,13 @@ void TestHardeningSignals::signalEndsTheRunLikeTheCloseBox()
     QVERIFY2(!out.contains("editor") && !out.contains("message"), out.constData());
 
     // Stopped at the first cell after the pause: the lines before it, whole.
-    const QByteArray bytes = ReadAll(path);
+    const QByteArray bytes = readAll(path);
     QVERIFY(bytes.endsWith("\r\n"));
     QList<QByteArray> lines = bytes.split('\n');
     QCOMPARE(lines.takeLast(), QByteArray());
     QCOMPARE(lines.size(), pauseLine);
     for (const QByteArray &line : lines)
-        QCOMPARE(line.size(), layout.ColumnCount() + 1); // the glyphs and the CR
+        QCOMPARE(line.size(), layout.columnCount() + 1); // the glyphs and the CR
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
 }
 
@@ -128,7 +128,7 @@ void TestHardeningSignals::killedRunKeepsThePreviousBanner()
 {
     QFETCH(int, pauseLine);
     if (pauseLine == 0)
-        pauseLine = DriverLayout().BandCount();
+        pauseLine = driverLayout().bandCount();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Vorlett（無題）.txt"));
     const QByteArray previous = "the previous banner\r\n";
@@ -144,7 +144,7 @@ void TestHardeningSignals::killedRunKeepsThePreviousBanner()
     QVERIFY(driver.process.waitForFinished(60000));
     QCOMPARE(driver.process.exitStatus(), QProcess::CrashExit);
 
-    QCOMPARE(ReadAll(path), previous);
+    QCOMPARE(readAll(path), previous);
 }
 
 QTEST_MAIN(TestHardeningSignals)

@@ -12,7 +12,7 @@ namespace {
 
 const QString kTooLong = QStringLiteral("文字列が長すぎます！");
 
-bool HasInk(const QStringList &lines)
+bool hasInk(const QStringList &lines)
 {
     for (const QString &line : lines)
         if (!line.trimmed().isEmpty())
@@ -21,21 +21,21 @@ bool HasInk(const QStringList &lines)
 }
 
 // The banner file's lines without the empty piece after the last line end.
-QStringList BannerLines(const Harness &h)
+QStringList bannerLines(const Harness &h)
 {
-    QStringList lines = FileLines(h.path);
+    QStringList lines = readFileLines(h.path);
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
 }
 
-QByteArray ReadAll(const QString &path)
+QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void PasteOverAll(QLineEdit *edit, const QString &pasted)
+void pasteOverAll(QLineEdit *edit, const QString &pasted)
 {
     edit->setFocus();
     edit->selectAll();
@@ -91,25 +91,25 @@ void TestHardeningText::charactersAreDrawnWhole()
     QFETCH(QString, text);
     QFETCH(bool, horizontal);
 
-    auto h = MakeHarness();
+    auto h = makeHarness();
     QVERIFY(h);
-    h->edit("Text1")->setText(text);
+    h->edit("textBox")->setText(text);
     h->setSize(20);
-    h->choose("chkHorizontal", horizontal);
+    h->choose("horizontalBox", horizontal);
     h->run();
     QVERIFY2(h->messages.isEmpty(), qPrintable(h->messages.value(0).text));
     QCOMPARE(h->editorPaths.size(), 1);
 
-    const QStringList characters = SplitCharacters(text);
-    const BannerLayout layout = LayoutFor(text, h->fontName(), 20, false, false, horizontal);
-    const QStringList lines = BannerLines(*h);
+    const QStringList characters = splitCharacters(text);
+    const BannerLayout layout = layoutFor(text, h->fontName(), 20, false, false, horizontal);
+    const QStringList lines = bannerLines(*h);
     const int blocks = horizontal ? 1 : int(characters.size());
-    QCOMPARE(lines.size(), blocks * layout.BandCount());
+    QCOMPARE(lines.size(), blocks * layout.bandCount());
     for (const QString &line : lines)
-        QCOMPARE(line.size(), layout.ColumnCount());
+        QCOMPARE(line.size(), layout.columnCount());
     // A mark or selector cut off its base would come out as a block of its own, mostly blank.
     for (int block = 0; block < blocks; ++block)
-        QVERIFY2(HasInk(lines.mid(block * layout.BandCount(), layout.BandCount())),
+        QVERIFY2(hasInk(lines.mid(block * layout.bandCount(), layout.bandCount())),
                  qPrintable(QStringLiteral("block %1 (%2) has no ink")
                                 .arg(block)
                                 .arg(horizontal ? text : characters[block])));
@@ -130,31 +130,31 @@ void TestHardeningText::limitsCountWhatTheUserSees_data()
 void TestHardeningText::limitsCountWhatTheUserSees()
 {
     QFETCH(QString, character);
-    QCOMPARE(CharacterCount(character), 1);
+    QCOMPARE(countCharacters(character), 1);
 
-    auto h = MakeHarness();
+    auto h = makeHarness();
     QVERIFY(h);
-    QLineEdit *text1 = h->edit("Text1");
-    text1->clear();
-    text1->setFocus();
+    QLineEdit *textBox = h->edit("textBox");
+    textBox->clear();
+    textBox->setFocus();
     for (int i = 0; i < 41; ++i)
-        text1->insert(character); // as an input method commits it: whole
-    QCOMPARE(text1->text(), character.repeated(40));
+        textBox->insert(character); // as an input method commits it: whole
+    QCOMPARE(textBox->text(), character.repeated(40));
 
     h->setSize(20);
-    text1->setText(character.repeated(25));
+    textBox->setText(character.repeated(25));
     h->run();
     QCOMPARE(h->messages.size(), 0);
     QCOMPARE(h->editorPaths.size(), 1);
-    text1->setText(character.repeated(26));
+    textBox->setText(character.repeated(26));
     h->run();
     QCOMPARE(h->messages.size(), 1);
     QCOMPARE(h->messages[0].text, kTooLong);
     QCOMPARE(h->editorPaths.size(), 1);
 
-    const CommandOutcome fits = RunCommand({"--size", "20", character.repeated(25)});
+    const CommandOutcome fits = runCommand({"--size", "20", character.repeated(25)});
     QCOMPARE(fits.exitCode, 0);
-    const CommandOutcome tooLong = RunCommand({"--size", "20", character.repeated(26)});
+    const CommandOutcome tooLong = runCommand({"--size", "20", character.repeated(26)});
     QCOMPARE(tooLong.exitCode, 2);
     QVERIFY2(tooLong.err.contains(kTooLong), qPrintable(tooLong.err));
 }
@@ -176,12 +176,12 @@ void TestHardeningText::pastedLineBreaksAndTabsBecomeSpaces()
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
 
-    auto h = MakeHarness();
+    auto h = makeHarness();
     QVERIFY(h);
-    QLineEdit *text1 = h->edit("Text1");
-    PasteOverAll(text1, pasted);
-    QCOMPARE(text1->text(), shown);
-    QCOMPARE(text1->cursorPosition(), int(shown.size()));
+    QLineEdit *textBox = h->edit("textBox");
+    pasteOverAll(textBox, pasted);
+    QCOMPARE(textBox->text(), shown);
+    QCOMPARE(textBox->cursorPosition(), int(shown.size()));
 
     h->setSize(20);
     h->run();
@@ -190,9 +190,9 @@ void TestHardeningText::pastedLineBreaksAndTabsBecomeSpaces()
     // The command takes the same text, say from "$(cat file)", the same way.
     const QString commandFile = h->dir.filePath(QStringLiteral("command.txt"));
     const CommandOutcome outcome =
-        RunCommand({"--size", "20", "--font", h->fontName(), "-o", commandFile, pasted});
+        runCommand({"--size", "20", "--font", h->fontName(), "-o", commandFile, pasted});
     QCOMPARE(outcome.exitCode, 0);
-    QCOMPARE(ReadAll(commandFile), ReadAll(h->path));
+    QCOMPARE(readAll(commandFile), readAll(h->path));
 }
 
 void TestHardeningText::pastedControlCharactersAreDropped_data()
@@ -200,10 +200,10 @@ void TestHardeningText::pastedControlCharactersAreDropped_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("C0 between letters") << "Text1" << "a\u0001b" << "ab";
-    QTest::newRow("escape sequence") << "Text1" << "\u001b[1mbold" << "[1mbold";
-    QTest::newRow("DEL and a C1 control") << "Text1" << "a\u007fb\u009bc" << "abc";
-    QTest::newRow("control before the replacement") << "txtChar" << "\u0002#" << "#";
+    QTest::newRow("C0 between letters") << "textBox" << "a\u0001b" << "ab";
+    QTest::newRow("escape sequence") << "textBox" << "\u001b[1mbold" << "[1mbold";
+    QTest::newRow("DEL and a C1 control") << "textBox" << "a\u007fb\u009bc" << "abc";
+    QTest::newRow("control before the replacement") << "replacementBox" << "\u0002#" << "#";
 }
 
 void TestHardeningText::pastedControlCharactersAreDropped()
@@ -212,26 +212,26 @@ void TestHardeningText::pastedControlCharactersAreDropped()
     QFETCH(QString, pasted);
     QFETCH(QString, shown);
 
-    auto h = MakeHarness();
+    auto h = makeHarness();
     QVERIFY(h);
     QLineEdit *edit = h->edit(box);
-    PasteOverAll(edit, pasted);
+    pasteOverAll(edit, pasted);
     QCOMPARE(edit->text(), shown);
     QCOMPARE(edit->cursorPosition(), int(shown.size()));
 }
 
 void TestHardeningText::blankBannerIsToldAfterTheRun()
 {
-    auto h = MakeHarness();
+    auto h = makeHarness();
     QVERIFY(h);
     // Qt draws nothing at all with this symbol font, whatever the text.
     const QString symbols = QStringLiteral("Standard Symbols PS [URW ]");
-    auto *fonts = h->control<QComboBox>("Combo2");
+    auto *fonts = h->control<QComboBox>("fontList");
     const int index = fonts->findText(symbols);
     if (index < 0)
         QSKIP("needs fonts-urw-base35");
     fonts->setCurrentIndex(index);
-    h->setText("Text1", QStringLiteral("日本"));
+    h->setText("textBox", QStringLiteral("日本"));
     h->setSize(20);
     h->run();
 
@@ -240,15 +240,15 @@ void TestHardeningText::blankBannerIsToldAfterTheRun()
     QVERIFY2(h->messages[0].text.contains(QStringLiteral("フォント「%1」にはこの文字列の見える字形がない").arg(symbols)),
              qPrintable(h->messages[0].text));
     // The banner was made as asked, and is shown.
-    QVERIFY(!BannerLines(*h).isEmpty());
-    QVERIFY(!HasInk(BannerLines(*h)));
+    QVERIFY(!bannerLines(*h).isEmpty());
+    QVERIFY(!hasInk(bannerLines(*h)));
     QCOMPARE(h->editorPaths, QStringList{h->path});
 
     // A font that draws the text says nothing.
     fonts->setCurrentIndex(fonts->findText(QStringLiteral("IPAGothic")));
     h->run();
     QCOMPARE(h->messages.size(), 1);
-    QVERIFY(HasInk(BannerLines(*h)));
+    QVERIFY(hasInk(bannerLines(*h)));
 }
 
 void TestHardeningText::replacementIsWrittenWhole_data()
@@ -263,28 +263,28 @@ void TestHardeningText::replacementIsWrittenWhole()
 {
     QFETCH(QString, replacement);
 
-    auto h = MakeHarness();
+    auto h = makeHarness();
     QVERIFY(h);
-    QLineEdit *txtChar = h->edit("txtChar");
-    txtChar->clear();
-    txtChar->insert(replacement);
-    QCOMPARE(txtChar->text(), replacement);
-    txtChar->insert(QStringLiteral("x")); // one character is all the box takes
-    QCOMPARE(txtChar->text(), replacement);
+    QLineEdit *replacementBox = h->edit("replacementBox");
+    replacementBox->clear();
+    replacementBox->insert(replacement);
+    QCOMPARE(replacementBox->text(), replacement);
+    replacementBox->insert(QStringLiteral("x")); // one character is all the box takes
+    QCOMPARE(replacementBox->text(), replacement);
 
-    h->choose("optChar1", true);
-    h->edit("Text1")->setText(QStringLiteral("口A"));
+    h->choose("replacementButton", true);
+    h->edit("textBox")->setText(QStringLiteral("口A"));
     h->setSize(20);
     h->run();
     QCOMPARE(h->editorPaths.size(), 1);
 
-    const BannerLayout layout = LayoutFor("口A", h->fontName(), 20, false, false, true);
-    const QStringList lines = BannerLines(*h);
-    QCOMPARE(lines.size(), layout.BandCount());
+    const BannerLayout layout = layoutFor("口A", h->fontName(), 20, false, false, true);
+    const QStringList lines = bannerLines(*h);
+    QCOMPARE(lines.size(), layout.bandCount());
     int dark = 0;
     for (const QString &line : lines) {
-        const QStringList cells = SplitCharacters(line);
-        QCOMPARE(cells.size(), layout.ColumnCount());
+        const QStringList cells = splitCharacters(line);
+        QCOMPARE(cells.size(), layout.columnCount());
         for (const QString &cell : cells) {
             QVERIFY2(cell == u' ' || cell == replacement, qPrintable(cell));
             dark += cell == replacement;
@@ -293,10 +293,10 @@ void TestHardeningText::replacementIsWrittenWhole()
     QVERIFY(dark > 0);
 
     const QString commandFile = h->dir.filePath(QStringLiteral("command.txt"));
-    const CommandOutcome outcome = RunCommand(
+    const CommandOutcome outcome = runCommand(
         {"--size", "20", "--font", h->fontName(), "--char", replacement, "-o", commandFile, "口A"});
     QCOMPARE(outcome.exitCode, 0);
-    QCOMPARE(ReadAll(commandFile), ReadAll(h->path));
+    QCOMPARE(readAll(commandFile), readAll(h->path));
 }
 
 void TestHardeningText::missingGlyphsStillDraw_data()
@@ -312,20 +312,20 @@ void TestHardeningText::missingGlyphsStillDraw()
 {
     QFETCH(QString, text);
 
-    auto h = MakeHarness();
+    auto h = makeHarness();
     QVERIFY(h);
-    h->edit("Text1")->setText(QStringLiteral("A") + text);
+    h->edit("textBox")->setText(QStringLiteral("A") + text);
     h->setSize(20);
-    h->choose("chkHorizontal", false);
+    h->choose("horizontalBox", false);
     h->run();
     QVERIFY2(h->messages.isEmpty(), qPrintable(h->messages.value(0).text));
     QCOMPARE(h->editorPaths.size(), 1);
 
-    const BannerLayout layout = LayoutFor("A" + text, h->fontName(), 20, false, false, false);
-    const QStringList lines = BannerLines(*h);
-    QCOMPARE(lines.size(), 2 * layout.BandCount());
+    const BannerLayout layout = layoutFor("A" + text, h->fontName(), 20, false, false, false);
+    const QStringList lines = bannerLines(*h);
+    QCOMPARE(lines.size(), 2 * layout.bandCount());
     // The second block is the missing character: a fallback glyph or a box, never nothing.
-    QVERIFY(HasInk(lines.mid(layout.BandCount())));
+    QVERIFY(hasInk(lines.mid(layout.bandCount())));
 }
 
 QTEST_MAIN(TestHardeningText)

@@ -15,7 +15,7 @@ struct CommandOutcome {
     QString err;
 };
 
-inline CommandOutcome RunCommand(const QStringList &arguments,
+inline CommandOutcome runCommand(const QStringList &arguments,
                                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
                                  const QString &standardOutputFile = QString())
 {

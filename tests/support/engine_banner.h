@@ -10,6 +10,6 @@ namespace orvendal::testing {
 
 // What the engine alone makes of the settings on a fresh Qt surface, prepared
 // as the window prepares a run; empty when the run does not complete.
-QStringList EngineBanner(const BannerSettings &settings);
+QStringList engineBanner(const BannerSettings &settings);
 
 }  // namespace orvendal::testing

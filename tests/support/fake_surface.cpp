@@ -6,23 +6,23 @@
 
 namespace orvendal::testing {
 
-void FakeSurface::SetSize(float widthTwips, float heightTwips)
+void FakeSurface::setSize(float widthTwips, float heightTwips)
 {
     m_width = m_forcedWidth >= 0 ? m_forcedWidth : int(std::ceil(widthTwips / m_twipsPerPixel));
     m_height = int(std::ceil(heightTwips / m_twipsPerPixel));
     m_pixels.assign(std::size_t(m_width) * std::size_t(m_height), 0x00FFFFFF);
 }
 
-void FakeSurface::Clear()
+void FakeSurface::clear()
 {
     std::fill(m_pixels.begin(), m_pixels.end(), 0x00FFFFFF);
 }
 
-void FakeSurface::DrawText(const QString &text)
+void FakeSurface::drawText(const QString &text)
 {
     m_drawn.append(text);
     int left = 0;
-    for (const QString &character : SplitCharacters(text)) {
+    for (const QString &character : splitCharacters(text)) {
         const QStringList rows = m_art.value(character);
         int width = 0;
         for (int y = 0; y < rows.size(); ++y) {
@@ -45,7 +45,7 @@ void FakeSurface::DrawText(const QString &text)
     }
 }
 
-Colour FakeSurface::GetPixel(int x, int y) const
+Colour FakeSurface::pixel(int x, int y) const
 {
     if (m_recordReads)
         m_reads.append(QPoint(x, y));

@@ -17,33 +17,33 @@ class FakeSurface final : public RasterSurface {
 public:
     explicit FakeSurface(float twipsPerPixel = 15) : m_twipsPerPixel(twipsPerPixel) {}
 
-    void SetArt(const QString &character, const QStringList &rows) { m_art.insert(character, rows); }
-    void RecordReads(bool on) { m_recordReads = on; }
+    void setArt(const QString &character, const QStringList &rows) { m_art.insert(character, rows); }
+    void recordReads(bool on) { m_recordReads = on; }
     // A picture narrower than the layout asks for, so the scan runs past its edge.
-    void ForceWidth(int pixels) { m_forcedWidth = pixels; }
+    void forceWidth(int pixels) { m_forcedWidth = pixels; }
     const QList<QPoint> &reads() const { return m_reads; }
     const QStringList &drawn() const { return m_drawn; }
 
-    void SetFontName(const QString &name) override { m_fontName = name; }
-    QString FontName() const override { return m_fontName; }
-    void SetFontSize(double points) override { m_points = points; }
-    double FontSize() const override { return m_points; }
-    void SetFontBold(bool bold) override { m_bold = bold; }
-    bool FontBold() const override { return m_bold; }
-    void SetFontItalic(bool italic) override { m_italic = italic; }
-    bool FontItalic() const override { return m_italic; }
+    void setFontName(const QString &name) override { m_fontName = name; }
+    QString fontName() const override { return m_fontName; }
+    void setFontSize(double points) override { m_points = points; }
+    double fontSize() const override { return m_points; }
+    void setFontBold(bool bold) override { m_bold = bold; }
+    bool fontBold() const override { return m_bold; }
+    void setFontItalic(bool italic) override { m_italic = italic; }
+    bool fontItalic() const override { return m_italic; }
 
-    void SetSize(float widthTwips, float heightTwips) override;
-    int PixelWidth() const override { return m_width; }
-    int PixelHeight() const override { return m_height; }
+    void setSize(float widthTwips, float heightTwips) override;
+    int pixelWidth() const override { return m_width; }
+    int pixelHeight() const override { return m_height; }
 
-    void Clear() override;
-    void DrawText(const QString &text) override;
-    Colour GetPixel(int x, int y) const override;
+    void clear() override;
+    void drawText(const QString &text) override;
+    Colour pixel(int x, int y) const override;
 
-    float TwipsPerPixelX() const override { return m_twipsPerPixel; }
-    float TwipsPerPixelY() const override { return m_twipsPerPixel; }
-    QStringList InstalledFonts() const override { return {m_fontName}; }
+    float twipsPerPixelX() const override { return m_twipsPerPixel; }
+    float twipsPerPixelY() const override { return m_twipsPerPixel; }
+    QStringList installedFonts() const override { return {m_fontName}; }
 
 private:
     float m_twipsPerPixel;

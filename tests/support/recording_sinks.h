@@ -13,7 +13,7 @@ struct RecordingLineSink final : LineSink {
     QStringList lines;
     int refuseFrom = -1; // index of the first line to refuse, -1 for none
 
-    bool TakeLine(const QString &line) override
+    bool takeLine(const QString &line) override
     {
         if (refuseFrom >= 0 && lines.size() >= refuseFrom)
             return false;
@@ -28,12 +28,12 @@ struct RecordingProgressSink final : ProgressSink {
     int yields = 0;
     int stopAfterYields = -1; // -1: never ask to stop
 
-    void OnCell(std::int32_t cellCount, std::int32_t progressTotal) override
+    void onCell(std::int32_t cellCount, std::int32_t progressTotal) override
     {
         counts.append(cellCount);
         total = progressTotal;
     }
-    bool Yield() override
+    bool yield() override
     {
         ++yields;
         return stopAfterYields < 0 || yields < stopAfterYields;

@@ -11,11 +11,11 @@ using namespace orvendal::testing;
 
 namespace {
 
-bool AllWhite(const ImageSurface &surface)
+bool allWhite(const ImageSurface &surface)
 {
-    for (int y = 0; y < surface.PixelHeight(); ++y)
-        for (int x = 0; x < surface.PixelWidth(); ++x)
-            if (surface.GetPixel(x, y) != 0x00FFFFFF)
+    for (int y = 0; y < surface.pixelHeight(); ++y)
+        for (int x = 0; x < surface.pixelWidth(); ++x)
+            if (surface.pixel(x, y) != 0x00FFFFFF)
                 return false;
     return true;
 }
@@ -23,21 +23,21 @@ bool AllWhite(const ImageSurface &surface)
 // The banner of one character through the real surface, glyph set replaced by "#".
 QStringList Banner(ImageSurface &surface, const QString &text, const QString &font, double points)
 {
-    surface.SetFontSize(points);
-    surface.SetFontName(font);
+    surface.setFontSize(points);
+    surface.setFontName(font);
     GlyphTable table;
-    table.FillSpecified(QStringLiteral("#"));
+    table.fillSpecified(QStringLiteral("#"));
     BannerSettings settings;
     settings.text = text;
     RecordingLineSink lines;
     RecordingProgressSink progress;
-    if (Generate(settings, table, surface, lines, progress).outcome != GenerateOutcome::Completed)
+    if (generate(settings, table, surface, lines, progress).outcome != GenerateOutcome::Completed)
         return {};
     return lines.lines;
 }
 
 // Columns of the banner that hold ink in the given lines.
-QList<int> InkColumns(const QStringList &lines)
+QList<int> inkColumns(const QStringList &lines)
 {
     QList<int> columns;
     for (const QString &line : lines)
@@ -72,24 +72,24 @@ private slots:
 void TestImageSurface::startsWithTheDesignGothicMatchedToAnInstalledFamily()
 {
     ImageSurface surface;
-    QCOMPARE(surface.FontName(), QStringLiteral("IPAGothic"));
-    QCOMPARE(surface.FontSize(), 72.0);
-    QVERIFY(surface.InstalledFonts().contains(surface.FontName()));
-    QCOMPARE(surface.TwipsPerPixelX(), 15.0f); // the offscreen screen has 96 dots per inch
-    QCOMPARE(surface.TwipsPerPixelY(), 15.0f);
+    QCOMPARE(surface.fontName(), QStringLiteral("IPAGothic"));
+    QCOMPARE(surface.fontSize(), 72.0);
+    QVERIFY(surface.installedFonts().contains(surface.fontName()));
+    QCOMPARE(surface.twipsPerPixelX(), 15.0f); // the offscreen screen has 96 dots per inch
+    QCOMPARE(surface.twipsPerPixelY(), 15.0f);
 }
 
 void TestImageSurface::fontRoundTrip()
 {
     ImageSurface surface;
-    surface.SetFontName(QStringLiteral("DejaVu Sans"));
-    surface.SetFontSize(50.5);
-    surface.SetFontBold(true);
-    surface.SetFontItalic(true);
-    QCOMPARE(surface.FontName(), QStringLiteral("DejaVu Sans"));
-    QCOMPARE(surface.FontSize(), 50.5);
-    QVERIFY(surface.FontBold());
-    QVERIFY(surface.FontItalic());
+    surface.setFontName(QStringLiteral("DejaVu Sans"));
+    surface.setFontSize(50.5);
+    surface.setFontBold(true);
+    surface.setFontItalic(true);
+    QCOMPARE(surface.fontName(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(surface.fontSize(), 50.5);
+    QVERIFY(surface.fontBold());
+    QVERIFY(surface.fontItalic());
 }
 
 void TestImageSurface::designNamesMatchInstalledFamilies_data()
@@ -107,8 +107,8 @@ void TestImageSurface::designNamesMatchInstalledFamilies()
 {
     QFETCH(QString, requested);
     ImageSurface surface;
-    surface.SetFontName(requested);
-    QTEST(surface.FontName(), "used");
+    surface.setFontName(requested);
+    QTEST(surface.fontName(), "used");
 }
 
 void TestImageSurface::sizeInTwipsRoundsUp_data()
@@ -127,19 +127,19 @@ void TestImageSurface::sizeInTwipsRoundsUp()
     QFETCH(float, widthTwips);
     QFETCH(float, heightTwips);
     ImageSurface surface;
-    surface.SetSize(widthTwips, heightTwips);
-    QTEST(surface.PixelWidth(), "width");
-    QTEST(surface.PixelHeight(), "height");
+    surface.setSize(widthTwips, heightTwips);
+    QTEST(surface.pixelWidth(), "width");
+    QTEST(surface.pixelHeight(), "height");
 }
 
 void TestImageSurface::readOutsideThePictureIsInvalid()
 {
     ImageSurface surface;
-    surface.SetSize(500, 440);
-    QCOMPARE(surface.GetPixel(33, 29), 0x00FFFFFF);
-    QCOMPARE(surface.GetPixel(34, 0), kInvalidColour);
-    QCOMPARE(surface.GetPixel(0, 30), kInvalidColour);
-    QCOMPARE(surface.GetPixel(-1, 0), kInvalidColour);
+    surface.setSize(500, 440);
+    QCOMPARE(surface.pixel(33, 29), 0x00FFFFFF);
+    QCOMPARE(surface.pixel(34, 0), kInvalidColour);
+    QCOMPARE(surface.pixel(0, 30), kInvalidColour);
+    QCOMPARE(surface.pixel(-1, 0), kInvalidColour);
 }
 
 void TestImageSurface::clearErasesThePreviousDrawing_data()
@@ -159,38 +159,38 @@ void TestImageSurface::clearErasesThePreviousDrawing()
     QFETCH(bool, bold);
     QFETCH(bool, italic);
     ImageSurface surface;
-    surface.SetFontSize(40);
-    surface.SetFontBold(bold);
-    surface.SetFontItalic(italic);
-    surface.SetSize(4000, 1000);
-    surface.Clear();
-    surface.DrawText(text);
-    surface.DrawText(text); // a second line, lower down
-    QVERIFY(!AllWhite(surface));
-    surface.Clear();
-    QVERIFY(AllWhite(surface));
+    surface.setFontSize(40);
+    surface.setFontBold(bold);
+    surface.setFontItalic(italic);
+    surface.setSize(4000, 1000);
+    surface.clear();
+    surface.drawText(text);
+    surface.drawText(text); // a second line, lower down
+    QVERIFY(!allWhite(surface));
+    surface.clear();
+    QVERIFY(allWhite(surface));
 }
 
 void TestImageSurface::readCellMatchesEightPixelReads()
 {
     ImageSurface surface;
-    surface.SetFontSize(20);
-    surface.SetSize(500, 440); // 34 x 30 pixels
-    surface.Clear();
-    surface.DrawText(QStringLiteral("口"));
+    surface.setFontSize(20);
+    surface.setSize(500, 440); // 34 x 30 pixels
+    surface.clear();
+    surface.drawText(QStringLiteral("口"));
     // Inside, on the right and bottom edges, and past them.
     for (const QPoint cell : {QPoint(4, 8), QPoint(32, 0), QPoint(33, 4), QPoint(10, 26), QPoint(10, 28)}) {
         Colour pixels[8];
-        surface.ReadCell(cell.x(), cell.y(), pixels);
+        surface.readCell(cell.x(), cell.y(), pixels);
         for (int i = 0; i < 8; ++i)
-            QCOMPARE(pixels[i], surface.GetPixel(cell.x() + i % 2, cell.y() + i / 2));
+            QCOMPARE(pixels[i], surface.pixel(cell.x() + i % 2, cell.y() + i / 2));
     }
 }
 
 void TestImageSurface::colourIsBlueGreenRed()
 {
-    QCOMPARE(ColourFromRgb(qRgb(0x11, 0x22, 0x33)), 0x00332211);
-    QCOMPARE(ColourFromRgb(qRgb(255, 255, 255)), 0x00FFFFFF);
+    QCOMPARE(colourFromRgb(qRgb(0x11, 0x22, 0x33)), 0x00332211);
+    QCOMPARE(colourFromRgb(qRgb(255, 255, 255)), 0x00FFFFFF);
 }
 
 void TestImageSurface::squareCharacterInkFormsABox()
@@ -210,7 +210,7 @@ void TestImageSurface::squareCharacterInkFormsABox()
     const QString top = lines[inkRows.first() + 1];
     const QString middle = lines[(inkRows.first() + inkRows.last()) / 2];
     QVERIFY2(top.count(u'#') >= 20, qPrintable(lines.join(u'\n')));
-    const QList<int> sides = InkColumns({middle});
+    const QList<int> sides = inkColumns({middle});
     QVERIFY2(sides.size() >= 2 && sides.size() <= 8, qPrintable(lines.join(u'\n')));
     QVERIFY2(sides.last() - sides.first() >= 20, qPrintable(lines.join(u'\n')));
     QVERIFY2(!middle.mid(sides.first() + 4, 12).contains(u'#'), qPrintable(lines.join(u'\n')));
@@ -220,7 +220,7 @@ void TestImageSurface::letterIInkIsANarrowStroke()
 {
     ImageSurface surface;
     const QStringList lines = Banner(surface, QStringLiteral("I"), QStringLiteral("DejaVu Sans"), 50);
-    const QList<int> columns = InkColumns(lines);
+    const QList<int> columns = inkColumns(lines);
     QVERIFY2(!columns.isEmpty(), qPrintable(lines.join(u'\n')));
     // DejaVu's I is a plain stem about a seventh of an em wide, near the left.
     QVERIFY2(columns.size() <= 6, qPrintable(lines.join(u'\n')));

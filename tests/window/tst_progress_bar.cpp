@@ -9,18 +9,18 @@ using namespace orvendal;
 namespace {
 
 // The box of the window: 4725 x 270 twips at the offscreen screen's 15 twips per pixel.
-std::unique_ptr<QWidget> MakePicture()
+std::unique_ptr<QWidget> makePicture()
 {
     auto picture = std::make_unique<QWidget>();
     picture->resize(315, 18);
     return picture;
 }
 
-bool IsBlue(QRgb pixel) { return pixel == qRgb(0, 0, 255); }
-bool IsWhite(QRgb pixel) { return pixel == qRgb(255, 255, 255); }
+bool isBlue(QRgb pixel) { return pixel == qRgb(0, 0, 255); }
+bool isWhite(QRgb pixel) { return pixel == qRgb(255, 255, 255); }
 // Anti-aliased label ink over the blue bar.
-bool IsLight(QRgb pixel) { return qRed(pixel) > 160 && qGreen(pixel) > 160; }
-bool IsDark(QRgb pixel) { return qRed(pixel) < 96 && qGreen(pixel) < 96 && qBlue(pixel) < 96; }
+bool isLight(QRgb pixel) { return qRed(pixel) > 160 && qGreen(pixel) > 160; }
+bool isDark(QRgb pixel) { return qRed(pixel) < 96 && qGreen(pixel) < 96 && qBlue(pixel) < 96; }
 
 }  // namespace
 
@@ -54,11 +54,11 @@ void TestProgressBar::redrawsOncePerWholePercent()
     QFETCH(int, cells);
     QFETCH(int, redraws);
 
-    auto picture = MakePicture();
+    auto picture = makePicture();
     ProgressBar bar(picture.get());
     int firstRedrawAt = 0;
     for (int count = 1; count <= cells; ++count) {
-        bar.OnCell(count, total);
+        bar.onCell(count, total);
         if (firstRedrawAt == 0 && bar.redrawCount() == 1)
             firstRedrawAt = count;
     }
@@ -68,7 +68,7 @@ void TestProgressBar::redrawsOncePerWholePercent()
     QCOMPARE(firstRedrawAt * 100 / total, 1); // nothing is drawn for 0 %
     QCOMPARE(bar.lastPercent(), 100);
     const QImage &image = bar.image();
-    QVERIFY(IsBlue(image.pixel(image.width() - 1, image.height() - 1)));
+    QVERIFY(isBlue(image.pixel(image.width() - 1, image.height() - 1)));
 }
 
 void TestProgressBar::barAndLabelFollowTheShare_data()
@@ -89,18 +89,18 @@ void TestProgressBar::barAndLabelFollowTheShare()
     QFETCH(int, total);
     QFETCH(bool, whiteLabel);
 
-    auto picture = MakePicture();
+    auto picture = makePicture();
     ProgressBar bar(picture.get());
-    bar.OnCell(count, total);
+    bar.onCell(count, total);
     const QImage &image = bar.image();
     QCOMPARE(image.size(), QSize(315, 18));
 
     // The bottom row lies below the label: blue up to the share, white after.
     const int barEnd = qRound(315.0 * count / total);
     const int bottom = image.height() - 1;
-    QVERIFY(IsBlue(image.pixel(0, bottom)));
-    QVERIFY(IsBlue(image.pixel(barEnd - 1, bottom)));
-    QVERIFY(IsWhite(image.pixel(barEnd + 1, bottom)));
+    QVERIFY(isBlue(image.pixel(0, bottom)));
+    QVERIFY(isBlue(image.pixel(barEnd - 1, bottom)));
+    QVERIFY(isWhite(image.pixel(barEnd + 1, bottom)));
 
     // The label starts at 1/2.1 of the width, inside the blue bar for every row here
     // from 55 % up; look for its ink between there and the bar's end.
@@ -110,9 +110,9 @@ void TestProgressBar::barAndLabelFollowTheShare()
     for (int y = 0; y < bottom; ++y) {
         for (int x = labelLeft; x < labelLeft + 30; ++x) {
             const QRgb pixel = image.pixel(x, y);
-            if (x < barEnd - 1 && IsLight(pixel))
+            if (x < barEnd - 1 && isLight(pixel))
                 whiteInk = true;
-            if (IsDark(pixel))
+            if (isDark(pixel))
                 blackInk = true;
         }
     }
@@ -122,16 +122,16 @@ void TestProgressBar::barAndLabelFollowTheShare()
 
 void TestProgressBar::yieldServesWaitingEventsAndReportsAStop()
 {
-    auto picture = MakePicture();
+    auto picture = makePicture();
     bool stop = false;
     ProgressBar bar(picture.get(), &stop);
     bool served = false;
     QTimer::singleShot(0, [&served] { served = true; });
 
-    QVERIFY(bar.Yield());
+    QVERIFY(bar.yield());
     QVERIFY(served);
     stop = true;
-    QVERIFY(!bar.Yield());
+    QVERIFY(!bar.yield());
 }
 
 QTEST_MAIN(TestProgressBar)

@@ -1,9 +1,9 @@
 #pragma once
 
-// A real Form1 with its messages and editor launches recorded and its banner
+// A real MainWindow with its messages and editor launches recorded and its banner
 // file in a fresh directory, driven through the controls' objectNames.
 
-#include "form1.h"
+#include "main_window.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -20,22 +20,22 @@ namespace orvendal::testing {
 
 // The controls a run locks and unlocks.
 inline const QStringList kInputControls = {
-    "Text1", "txtChar", "Combo1", "Combo2", "Command1", "Command2", "optChar0",
-    "optChar1", "chkHorizontal", "chkItalic", "chkBold", "Frame1", "Frame2",
+    "textBox", "replacementBox", "sizeList", "fontList", "startButton", "quitButton", "autoGlyphButton",
+    "replacementButton", "horizontalBox", "italicBox", "boldBox", "glyphFrame", "fontFrame",
 };
 
-inline QStringList DecodedLines(const QByteArray &bytes)
+inline QStringList decodedLines(const QByteArray &bytes)
 {
     QStringDecoder decode(QStringConverter::System);
     return QString(decode(bytes)).split(QStringLiteral("\r\n"));
 }
 
-inline QStringList FileLines(const QString &path)
+inline QStringList readFileLines(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return DecodedLines(file.readAll());
+    return decodedLines(file.readAll());
 }
 
 // Heap-held so the recorders' addresses stay put for the services' lambdas.
@@ -46,7 +46,7 @@ struct Harness {
     QStringList editorPaths;
     IoResult editorAnswer; // what the recorded editor launch answers
     std::function<void(int lines)> onLine; // after each line a run writes
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
 
     template <class T = QWidget>
     T *control(const QString &name) const
@@ -57,10 +57,10 @@ struct Harness {
     void setText(const QString &name, const QString &text) { edit(name)->setText(text); }
     void click(const QString &name) { QTest::mouseClick(control(name), Qt::LeftButton); }
     void choose(const QString &name, bool on) { control<QAbstractButton>(name)->setChecked(on); }
-    void setSize(int points) { control<QComboBox>("Combo1")->setCurrentText(QString::number(points)); }
-    void run() { click(QStringLiteral("Command1")); }
-    QString fontName() const { return control<QComboBox>("Combo2")->currentText(); }
-    QStringList fileLines() const { return FileLines(path); }
+    void setSize(int points) { control<QComboBox>("sizeList")->setCurrentText(QString::number(points)); }
+    void run() { click(QStringLiteral("startButton")); }
+    QString fontName() const { return control<QComboBox>("fontList")->currentText(); }
+    QStringList fileLines() const { return readFileLines(path); }
 
     QStringList enabledControls() const
     {
@@ -73,13 +73,13 @@ struct Harness {
 };
 
 // `path` empty: "Vorlett（無題）.txt" in the harness's own directory.
-inline std::unique_ptr<Harness> MakeHarness(const QString &path = QString())
+inline std::unique_ptr<Harness> makeHarness(const QString &path = QString())
 {
     auto harness = std::make_unique<Harness>();
     Harness *h = harness.get();
     h->path = path.isEmpty() ? h->dir.filePath(QStringLiteral("Vorlett（無題）.txt")) : path;
     h->editorAnswer = IoResult::success(h->path);
-    Form1Services services;
+    MainWindowServices services;
     services.showMessage = [h](QWidget *, const Message &message) { h->messages.append(message); };
     services.launchEditor = [h](const QString &editorPath) {
         h->editorPaths.append(editorPath);
@@ -93,7 +93,7 @@ inline std::unique_ptr<Harness> MakeHarness(const QString &path = QString())
     // Events at every chance a run gives, so what a test posts is seen at the
     // run's next turn of events however fast the machine.
     services.eventInterval = std::chrono::milliseconds(0);
-    h->form = std::make_unique<Form1>(services);
+    h->form = std::make_unique<MainWindow>(services);
     h->form->show();
     h->form->activateWindow();
     if (!QTest::qWaitForWindowActive(h->form.get()))

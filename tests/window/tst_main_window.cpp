@@ -1,8 +1,8 @@
 #include "banner_layout.h"
 #include "banner_settings.h"
 #include "engine_banner.h"
-#include "form1.h"
-#include "form1_harness.h"
+#include "main_window.h"
+#include "main_window_harness.h"
 #include "generate.h"
 #include "glyph_table.h"
 #include "image_surface.h"
@@ -28,17 +28,17 @@
 #include <QTimer>
 
 using namespace orvendal;
-using orvendal::testing::EngineBanner;
+using orvendal::testing::engineBanner;
 using orvendal::testing::Harness;
 using orvendal::testing::kInputControls;
-using orvendal::testing::MakeHarness;
+using orvendal::testing::makeHarness;
 
 namespace {
 
 const QString kTitle = QStringLiteral("Orvendal");
 
 // Every control's user-visible state, one line each, so a difference names the control.
-QStringList Snapshot(const Harness &h)
+QStringList snapshot(const Harness &h)
 {
     QStringList lines;
     for (QWidget *widget : h.form->findChildren<QWidget *>()) {
@@ -60,7 +60,7 @@ QStringList Snapshot(const Harness &h)
 
 }  // namespace
 
-class TestForm1 : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -83,11 +83,11 @@ private slots:
     void endButtonClosesTheWindow();
 };
 
-void TestForm1::startsWithTheDesignDefaults()
+void TestMainWindow::startsWithTheDesignDefaults()
 {
-    auto h = MakeHarness();
+    auto h = makeHarness();
     QVERIFY(h);
-    Form1 &form = *h->form;
+    MainWindow &form = *h->form;
     QCOMPARE(form.windowTitle(), kTitle);
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -96,40 +96,40 @@ void TestForm1::startsWithTheDesignDefaults()
     QVERIFY2((form.frameGeometry().center() - screenCentre).manhattanLength() <= 1,
              "the window is centred on the screen");
 
-    auto *text1 = h->control<QLineEdit>("Text1");
-    QCOMPARE(text1->text(), QStringLiteral("ここに文字を入力してください"));
-    QCOMPARE(text1->selectedText(), text1->text());
-    QVERIFY(text1->hasFocus());
+    auto *textBox = h->control<QLineEdit>("textBox");
+    QCOMPARE(textBox->text(), QStringLiteral("ここに文字を入力してください"));
+    QCOMPARE(textBox->selectedText(), textBox->text());
+    QVERIFY(textBox->hasFocus());
 
-    auto *combo1 = h->control<QComboBox>("Combo1");
+    auto *sizeList = h->control<QComboBox>("sizeList");
     QStringList sizes;
-    for (int i = 0; i < combo1->count(); ++i)
-        sizes.append(combo1->itemText(i));
+    for (int i = 0; i < sizeList->count(); ++i)
+        sizes.append(sizeList->itemText(i));
     QCOMPARE(sizes, QString("20 30 40 50 60 70 80 90 100 110 120 130 140 150 200").split(' '));
-    QCOMPARE(combo1->currentText(), QStringLiteral("50"));
+    QCOMPARE(sizeList->currentText(), QStringLiteral("50"));
 
     // The list holds every installed font, sorted, with the surface's font selected.
-    auto *combo2 = h->control<QComboBox>("Combo2");
+    auto *fontList = h->control<QComboBox>("fontList");
     QStringList fonts;
-    for (int i = 0; i < combo2->count(); ++i)
-        fonts.append(combo2->itemText(i));
-    QStringList expected = ImageSurface().InstalledFonts();
+    for (int i = 0; i < fontList->count(); ++i)
+        fonts.append(fontList->itemText(i));
+    QStringList expected = ImageSurface().installedFonts();
     std::sort(expected.begin(), expected.end(),
               [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
     QCOMPARE(fonts, expected);
-    QCOMPARE(combo2->currentText(), QStringLiteral("IPAGothic"));
+    QCOMPARE(fontList->currentText(), QStringLiteral("IPAGothic"));
 
-    QVERIFY(h->control<QAbstractButton>("chkHorizontal")->isChecked());
-    QVERIFY(!h->control<QAbstractButton>("chkItalic")->isChecked());
-    QVERIFY(!h->control<QAbstractButton>("chkBold")->isChecked());
-    QVERIFY(h->control<QAbstractButton>("optChar0")->isChecked());
-    QVERIFY(!h->control<QAbstractButton>("optChar1")->isChecked());
-    QCOMPARE(h->control<QLineEdit>("txtChar")->text(), QStringLiteral("@"));
-    QVERIFY(h->control("picPgs")->isHidden());
-    QVERIFY(h->control<QPushButton>("Command1")->isDefault());
+    QVERIFY(h->control<QAbstractButton>("horizontalBox")->isChecked());
+    QVERIFY(!h->control<QAbstractButton>("italicBox")->isChecked());
+    QVERIFY(!h->control<QAbstractButton>("boldBox")->isChecked());
+    QVERIFY(h->control<QAbstractButton>("autoGlyphButton")->isChecked());
+    QVERIFY(!h->control<QAbstractButton>("replacementButton")->isChecked());
+    QCOMPARE(h->control<QLineEdit>("replacementBox")->text(), QStringLiteral("@"));
+    QVERIFY(h->control("progressBox")->isHidden());
+    QVERIFY(h->control<QPushButton>("startButton")->isDefault());
 }
 
-void TestForm1::controlsSitWhereTheDesignPutsThem_data()
+void TestMainWindow::controlsSitWhereTheDesignPutsThem_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips"); // left, top, width, height within the parent
@@ -139,30 +139,30 @@ void TestForm1::controlsSitWhereTheDesignPutsThem_data()
     const auto row = [](const char *name, QRect twips, const char *parent, const char *caption) {
         QTest::newRow(name) << QString(name) << twips << QString(parent) << QString(caption);
     };
-    row("picPgs", {330, 150, 4725, 270}, "Form1", "");
-    row("Text1", {330, 540, 4725, 405}, "Form1", "ここに文字を入力してください");
-    row("Frame2", {330, 1185, 4740, 1440}, "Form1", "フォント");
-    row("Combo2", {345, 450, 2970, 360}, "Frame2", "");
-    row("Combo1", {3600, 450, 795, 360}, "Frame2", "");
-    row("chkItalic", {480, 915, 1815, 330}, "Frame2", "Italic （斜体）");
-    row("chkBold", {2205, 900, 1815, 330}, "Frame2", "Bold （太字）");
-    row("Frame1", {330, 2910, 4740, 1065}, "Form1", "表示に使用する文字");
-    row("optChar0", {540, 465, 1365, 330}, "Frame1", "自動選択");
-    row("optChar1", {2205, 480, 1695, 330}, "Frame1", "指定する→");
-    row("txtChar", {3675, 450, 495, 360}, "Frame1", "@");
-    row("chkHorizontal", {570, 4245, 1095, 360}, "Form1", "横書き");
-    row("Command1", {1740, 4200, 1665, 450}, "Form1", "はじめ～！");
-    row("Command2", {3555, 4200, 1560, 450}, "Form1", "おわり");
+    row("progressBox", {330, 150, 4725, 270}, "MainWindow", "");
+    row("textBox", {330, 540, 4725, 405}, "MainWindow", "ここに文字を入力してください");
+    row("fontFrame", {330, 1185, 4740, 1440}, "MainWindow", "フォント");
+    row("fontList", {345, 450, 2970, 360}, "fontFrame", "");
+    row("sizeList", {3600, 450, 795, 360}, "fontFrame", "");
+    row("italicBox", {480, 915, 1815, 330}, "fontFrame", "Italic （斜体）");
+    row("boldBox", {2205, 900, 1815, 330}, "fontFrame", "Bold （太字）");
+    row("glyphFrame", {330, 2910, 4740, 1065}, "MainWindow", "表示に使用する文字");
+    row("autoGlyphButton", {540, 465, 1365, 330}, "glyphFrame", "自動選択");
+    row("replacementButton", {2205, 480, 1695, 330}, "glyphFrame", "指定する→");
+    row("replacementBox", {3675, 450, 495, 360}, "glyphFrame", "@");
+    row("horizontalBox", {570, 4245, 1095, 360}, "MainWindow", "横書き");
+    row("startButton", {1740, 4200, 1665, 450}, "MainWindow", "はじめ～！");
+    row("quitButton", {3555, 4200, 1560, 450}, "MainWindow", "おわり");
 }
 
-void TestForm1::controlsSitWhereTheDesignPutsThem()
+void TestMainWindow::controlsSitWhereTheDesignPutsThem()
 {
     QFETCH(QString, name);
     QFETCH(QRect, twips);
     QFETCH(QString, parent);
     QFETCH(QString, caption);
 
-    auto h = MakeHarness();
+    auto h = makeHarness();
     QVERIFY(h);
     QWidget *widget = h->control(name);
     QVERIFY(widget);
@@ -181,23 +181,23 @@ void TestForm1::controlsSitWhereTheDesignPutsThem()
     QCOMPARE(shown, caption);
 }
 
-void TestForm1::typingStopsAtTheLimit_data()
+void TestMainWindow::typingStopsAtTheLimit_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
 
-    QTest::newRow("Text1 takes 40 characters") << "Text1" << QString(45, 'a') << QString(40, 'a');
-    QTest::newRow("txtChar takes one") << "txtChar" << "xy" << "x";
+    QTest::newRow("textBox takes 40 characters") << "textBox" << QString(45, 'a') << QString(40, 'a');
+    QTest::newRow("replacementBox takes one") << "replacementBox" << "xy" << "x";
 }
 
-void TestForm1::typingStopsAtTheLimit()
+void TestMainWindow::typingStopsAtTheLimit()
 {
     QFETCH(QString, name);
     QFETCH(QString, typed);
     QFETCH(QString, kept);
 
-    auto h = MakeHarness();
+    auto h = makeHarness();
     QVERIFY(h);
     auto *edit = h->control<QLineEdit>(name);
     edit->clear();
@@ -206,7 +206,7 @@ void TestForm1::typingStopsAtTheLimit()
     QCOMPARE(edit->text(), kept);
 }
 
-void TestForm1::refusesInput_data()
+void TestMainWindow::refusesInput_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("specify");
@@ -215,16 +215,16 @@ void TestForm1::refusesInput_data()
     QTest::addColumn<QString>("focus");
 
     const QString tooLong = QStringLiteral("文字列が長すぎます！");
-    QTest::newRow("26 characters") << QString(26, u'あ') << false << "@" << tooLong << "Text1";
+    QTest::newRow("26 characters") << QString(26, u'あ') << false << "@" << tooLong << "textBox";
     // Each flag is two 16-bit units: the limit counts what the user sees.
     QTest::newRow("26 emoji flags") << QStringLiteral("🇯🇵").repeated(26) << false << "@" << tooLong
-                                    << "Text1";
-    QTest::newRow("empty text") << "" << false << "@" << "文字列を入力してください！" << "Text1";
+                                    << "textBox";
+    QTest::newRow("empty text") << "" << false << "@" << "文字列を入力してください！" << "textBox";
     QTest::newRow("specify with an empty replacement")
-        << "Ab" << true << "" << "置き換えキャラクタを指定してください．！" << "txtChar";
+        << "Ab" << true << "" << "置き換えキャラクタを指定してください．！" << "replacementBox";
 }
 
-void TestForm1::refusesInput()
+void TestMainWindow::refusesInput()
 {
     QFETCH(QString, text);
     QFETCH(bool, specify);
@@ -232,27 +232,27 @@ void TestForm1::refusesInput()
     QFETCH(QString, message);
     QFETCH(QString, focus);
 
-    auto h = MakeHarness();
+    auto h = makeHarness();
     QVERIFY(h);
-    h->setText("Text1", text);
-    h->setText("txtChar", replacement);
-    h->choose(specify ? "optChar1" : "optChar0", true);
-    h->control("Command2")->setFocus(); // away from the control the check should focus
-    const QStringList before = Snapshot(*h);
+    h->setText("textBox", text);
+    h->setText("replacementBox", replacement);
+    h->choose(specify ? "replacementButton" : "autoGlyphButton", true);
+    h->control("quitButton")->setFocus(); // away from the control the check should focus
+    const QStringList before = snapshot(*h);
 
-    h->click("Command1");
+    h->click("startButton");
 
     QCOMPARE(h->messages.size(), 1);
     QCOMPARE(h->messages[0].text, message);
     QCOMPARE(h->messages[0].title, kTitle);
     QCOMPARE(h->messages[0].icon, QMessageBox::Information);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
-    QCOMPARE(Snapshot(*h), before);
+    QCOMPARE(snapshot(*h), before);
     QVERIFY(!QFile::exists(h->path));
     QVERIFY(h->editorPaths.isEmpty());
 }
 
-void TestForm1::runWritesTheEngineBanner_data()
+void TestMainWindow::runWritesTheEngineBanner_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("horizontal");
@@ -266,7 +266,7 @@ void TestForm1::runWritesTheEngineBanner_data()
                                    << "";
 }
 
-void TestForm1::runWritesTheEngineBanner()
+void TestMainWindow::runWritesTheEngineBanner()
 {
     QFETCH(QString, text);
     QFETCH(bool, horizontal);
@@ -274,108 +274,108 @@ void TestForm1::runWritesTheEngineBanner()
     QFETCH(bool, italic);
     QFETCH(QString, replacement);
 
-    auto h = MakeHarness();
+    auto h = makeHarness();
     QVERIFY(h);
-    h->setText("Text1", text);
-    h->control<QComboBox>("Combo1")->setCurrentText("20");
-    h->choose("chkHorizontal", horizontal);
-    h->choose("chkBold", bold);
-    h->choose("chkItalic", italic);
+    h->setText("textBox", text);
+    h->control<QComboBox>("sizeList")->setCurrentText("20");
+    h->choose("horizontalBox", horizontal);
+    h->choose("boldBox", bold);
+    h->choose("italicBox", italic);
     if (!replacement.isEmpty()) {
-        h->setText("txtChar", replacement);
-        h->choose("optChar1", true);
+        h->setText("replacementBox", replacement);
+        h->choose("replacementButton", true);
     }
 
     // Seen from the event loop while the run yields.
     QStringList enabledDuringRun;
     bool barShownDuringRun = false;
     QTimer::singleShot(0, h->form.get(), [&] {
-        barShownDuringRun = h->control("picPgs")->isVisible();
+        barShownDuringRun = h->control("progressBox")->isVisible();
         for (const QString &name : kInputControls)
             if (h->control(name)->isEnabled())
                 enabledDuringRun.append(name);
     });
 
-    h->click("Command1");
+    h->click("startButton");
 
     QVERIFY(barShownDuringRun);
     QCOMPARE(enabledDuringRun, QStringList());
 
     BannerSettings settings;
     settings.text = text;
-    settings.fontName = h->control<QComboBox>("Combo2")->currentText();
+    settings.fontName = h->control<QComboBox>("fontList")->currentText();
     settings.fontSize = 20;
     settings.bold = bold;
     settings.italic = italic;
     settings.horizontal = horizontal;
     settings.glyphMode = replacement.isEmpty() ? GlyphMode::Auto : GlyphMode::Specified;
     settings.replacement = replacement;
-    QStringList expected = EngineBanner(settings);
+    QStringList expected = engineBanner(settings);
     QVERIFY(!expected.isEmpty());
     expected.append(QString()); // after the last line end
     QCOMPARE(h->fileLines(), expected);
 
     for (const QString &name : kInputControls)
         QVERIFY2(h->control(name)->isEnabled(), qPrintable(name));
-    QVERIFY(h->control("picPgs")->isHidden());
-    auto *text1 = h->control<QLineEdit>("Text1");
-    QVERIFY(text1->hasFocus());
-    QCOMPARE(text1->selectedText(), text);
+    QVERIFY(h->control("progressBox")->isHidden());
+    auto *textBox = h->control<QLineEdit>("textBox");
+    QVERIFY(textBox->hasFocus());
+    QCOMPARE(textBox->selectedText(), text);
     QCOMPARE(h->editorPaths, QStringList{h->path});
     QVERIFY(h->messages.isEmpty());
 }
 
-void TestForm1::enterKey_data()
+void TestMainWindow::enterKey_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("runs");
 
-    QTest::newRow("Return in Text1 runs") << "Text1" << int(Qt::Key_Return) << true;
-    QTest::newRow("keypad Enter in Text1 runs") << "Text1" << int(Qt::Key_Enter) << true;
-    QTest::newRow("Return in a check box runs") << "chkBold" << int(Qt::Key_Return) << true;
-    QTest::newRow("Return in txtChar does nothing") << "txtChar" << int(Qt::Key_Return) << false;
-    QTest::newRow("keypad Enter in txtChar does nothing") << "txtChar" << int(Qt::Key_Enter) << false;
+    QTest::newRow("Return in textBox runs") << "textBox" << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter in textBox runs") << "textBox" << int(Qt::Key_Enter) << true;
+    QTest::newRow("Return in a check box runs") << "boldBox" << int(Qt::Key_Return) << true;
+    QTest::newRow("Return in replacementBox does nothing") << "replacementBox" << int(Qt::Key_Return) << false;
+    QTest::newRow("keypad Enter in replacementBox does nothing") << "replacementBox" << int(Qt::Key_Enter) << false;
 }
 
-void TestForm1::enterKey()
+void TestMainWindow::enterKey()
 {
     QFETCH(QString, name);
     QFETCH(int, key);
     QFETCH(bool, runs);
 
-    auto h = MakeHarness();
+    auto h = makeHarness();
     QVERIFY(h);
-    h->setText("Text1", "A");
-    h->control<QComboBox>("Combo1")->setCurrentText("20");
+    h->setText("textBox", "A");
+    h->control<QComboBox>("sizeList")->setCurrentText("20");
     QWidget *target = h->control(name);
     target->setFocus();
-    const QStringList before = Snapshot(*h);
+    const QStringList before = snapshot(*h);
 
     QTest::keyClick(target, Qt::Key(key));
 
     QCOMPARE(QFile::exists(h->path), runs);
     QCOMPARE(h->editorPaths.size(), runs ? 1 : 0);
     if (!runs) {
-        QCOMPARE(Snapshot(*h), before);
+        QCOMPARE(snapshot(*h), before);
         QVERIFY(target->hasFocus());
     }
 }
 
-void TestForm1::specifyPutsTheCaretOnTheReplacement()
+void TestMainWindow::specifyPutsTheCaretOnTheReplacement()
 {
-    auto h = MakeHarness();
+    auto h = makeHarness();
     QVERIFY(h);
-    h->click("optChar1");
-    auto *txtChar = h->control<QLineEdit>("txtChar");
-    QVERIFY(txtChar->hasFocus());
-    QCOMPARE(txtChar->selectedText(), QStringLiteral("@"));
+    h->click("replacementButton");
+    auto *replacementBox = h->control<QLineEdit>("replacementBox");
+    QVERIFY(replacementBox->hasFocus());
+    QCOMPARE(replacementBox->selectedText(), QStringLiteral("@"));
 
-    QTest::keyClicks(txtChar, QStringLiteral("#"));
-    QCOMPARE(txtChar->text(), QStringLiteral("#"));
+    QTest::keyClicks(replacementBox, QStringLiteral("#"));
+    QCOMPARE(replacementBox->text(), QStringLiteral("#"));
 }
 
-void TestForm1::fileOrEditorFailureLeavesTheWindowUsable_data()
+void TestMainWindow::fileOrEditorFailureLeavesTheWindowUsable_data()
 {
     QTest::addColumn<bool>("directoryAtPath");
     QTest::addColumn<bool>("editorFails");
@@ -389,17 +389,17 @@ void TestForm1::fileOrEditorFailureLeavesTheWindowUsable_data()
         << false << true << "エディタを起動できませんでした！" << 1;
 }
 
-void TestForm1::fileOrEditorFailureLeavesTheWindowUsable()
+void TestMainWindow::fileOrEditorFailureLeavesTheWindowUsable()
 {
     QFETCH(bool, directoryAtPath);
     QFETCH(bool, editorFails);
     QFETCH(QString, headline);
     QFETCH(int, editorLaunches);
 
-    auto h = MakeHarness();
+    auto h = makeHarness();
     QVERIFY(h);
-    h->setText("Text1", "A");
-    h->control<QComboBox>("Combo1")->setCurrentText("20");
+    h->setText("textBox", "A");
+    h->control<QComboBox>("sizeList")->setCurrentText("20");
     QString reason = QStringLiteral("xdg-open was not found");
     if (directoryAtPath) {
         QVERIFY(QDir().mkpath(h->path));
@@ -410,7 +410,7 @@ void TestForm1::fileOrEditorFailureLeavesTheWindowUsable()
     if (editorFails)
         h->editorAnswer = IoResult::failure(h->path, reason);
 
-    h->click("Command1");
+    h->click("startButton");
 
     QCOMPARE(h->messages.size(), 1);
     const Message &message = h->messages[0];
@@ -422,28 +422,28 @@ void TestForm1::fileOrEditorFailureLeavesTheWindowUsable()
     QCOMPARE(h->editorPaths.size(), editorLaunches);
     for (const QString &name : kInputControls)
         QVERIFY2(h->control(name)->isEnabled(), qPrintable(name));
-    QVERIFY(h->control("picPgs")->isHidden());
-    QVERIFY(h->control("Text1")->hasFocus());
+    QVERIFY(h->control("progressBox")->isHidden());
+    QVERIFY(h->control("textBox")->hasFocus());
 
     // Usable again: once the cause is gone the next run opens the editor.
     QVERIFY(!directoryAtPath || QDir(h->path).removeRecursively());
     h->editorAnswer = IoResult::success(h->path);
-    h->click("Command1");
+    h->click("startButton");
     QCOMPARE(h->editorPaths.size(), editorLaunches + 1);
     QCOMPARE(h->messages.size(), 1);
 }
 
-void TestForm1::closeMidRunKeepsOnlyCompleteLines_data()
+void TestMainWindow::closeMidRunKeepsOnlyCompleteLines_data()
 {
     QTest::addColumn<int>("closeAfterLine");
     QTest::newRow("closed after the first line") << 1;
     QTest::newRow("closed in the middle") << 30;
 }
 
-void TestForm1::closeMidRunKeepsOnlyCompleteLines()
+void TestMainWindow::closeMidRunKeepsOnlyCompleteLines()
 {
     QFETCH(int, closeAfterLine);
-    auto h = MakeHarness();
+    auto h = makeHarness();
     QVERIFY(h);
     {
         QFile previous(h->path);
@@ -451,8 +451,8 @@ void TestForm1::closeMidRunKeepsOnlyCompleteLines()
         QVERIFY(previous.write("the previous banner\r\n") > 0);
     }
     const QString text = QStringLiteral("abcdefghijklmnopqrstuvwxy");
-    h->setText("Text1", text);
-    h->control<QComboBox>("Combo1")->setCurrentText("200");
+    h->setText("textBox", text);
+    h->control<QComboBox>("sizeList")->setCurrentText("200");
 
     // The close request arrives as the close box's does, as an event, which
     // the run serves at its next turn of events, well within a line of 1,500 cells.
@@ -460,40 +460,40 @@ void TestForm1::closeMidRunKeepsOnlyCompleteLines()
         if (lines == closeAfterLine)
             QMetaObject::invokeMethod(h->form.get(), &QWidget::close, Qt::QueuedConnection);
     };
-    h->click("Command1");
+    h->click("startButton");
 
     QVERIFY(!h->form->isVisible());
     QVERIFY(h->editorPaths.isEmpty());
     QVERIFY(h->messages.isEmpty());
-    QVERIFY(!h->control("Command1")->isEnabled()); // not unlocked
+    QVERIFY(!h->control("startButton")->isEnabled()); // not unlocked
 
     ImageSurface surface;
-    surface.SetFontSize(200);
-    surface.SetFontName(h->control<QComboBox>("Combo2")->currentText());
-    const BannerLayout layout = ComputeBannerLayout(LayoutInputFor(25, true, surface));
-    QVERIFY(layout.ColumnCount() > 1000);
+    surface.setFontSize(200);
+    surface.setFontName(h->control<QComboBox>("fontList")->currentText());
+    const BannerLayout layout = computeBannerLayout(layoutInputFor(25, true, surface));
+    QVERIFY(layout.columnCount() > 1000);
     QStringList lines = h->fileLines();
     QCOMPARE(lines.takeLast(), QString()); // the file ends with a line end
     QCOMPARE(lines.size(), closeAfterLine);
     for (const QString &line : lines)
-        QCOMPARE(line.size(), layout.ColumnCount());
+        QCOMPARE(line.size(), layout.columnCount());
     QCOMPARE(QDir(h->dir.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QFileInfo(h->path).fileName()});
 
     // No handler runs after the close: not even a click on a re-enabled button.
-    h->control("Command1")->setEnabled(true);
+    h->control("startButton")->setEnabled(true);
     QFile::remove(h->path);
-    h->control<QPushButton>("Command1")->click();
+    h->control<QPushButton>("startButton")->click();
     QVERIFY(!QFile::exists(h->path));
 }
 
-void TestForm1::endButtonClosesTheWindow()
+void TestMainWindow::endButtonClosesTheWindow()
 {
-    auto h = MakeHarness();
+    auto h = makeHarness();
     QVERIFY(h);
-    h->click("Command2");
+    h->click("quitButton");
     QVERIFY(!h->form->isVisible());
 }
 
-QTEST_MAIN(TestForm1)
-#include "tst_form1.moc"
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

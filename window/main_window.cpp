@@ -1,0 +1,354 @@
+#include "main_window.h"
+
+#include "banner_run.h"
+#include "blank_banner.h"
+#include "character_limit.h"
+#include "font_substitutes.h"
+#include "input_rules.h"
+#include "narrow_arrow_style.h"
+#include "progress_bar.h"
+#include "termination_signals.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace orvendal {
+
+namespace {
+
+constexpr int kOuterWidthTwips = 5475;
+constexpr int kOuterHeightTwips = 4965;
+
+const QString kFixedSys = QStringLiteral("FixedSys");
+const QString kCaption = QStringLiteral("Orvendal");
+
+QFont designFont(const QString &family, double points)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    return font;
+}
+
+QFont captionFont()
+{
+    return designFont(kDesignProportionalGothic, 11.25);
+}
+
+void tint(QWidget *widget, std::uint32_t bgr)
+{
+    // Base for text boxes, Button for drop-down lists drawn as buttons.
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, colourFromBgr(bgr));
+    palette.setColor(QPalette::Button, colourFromBgr(bgr));
+    widget->setPalette(palette);
+}
+
+// What happened, where, the system's reason, and what the user can do about it.
+QString failureText(const QString &what, const IoResult &result, const QString &advice)
+{
+    return what + QLatin1Char('\n') + result.path + QStringLiteral("\n（") + result.reason
+        + QStringLiteral("）\n") + advice;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_services(withDefaults(std::move(services))),
+      m_twips(TwipsScale::fromScreen())
+{
+    registerFontSubstitutes();
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(kCaption);
+    setFont(designFont(kFixedSys, 13.5));
+    // Qt sizes the client area; the frame belongs to the window manager.
+    setFixedSize(m_twips.toPixelsX(kOuterWidthTwips), m_twips.toPixelsY(kOuterHeightTwips));
+    createControls();
+    fillLists();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createControls()
+{
+    const auto place = [this](QWidget *widget, const char *name, int left, int top, int width,
+                              int height) {
+        widget->setObjectName(QLatin1String(name));
+        widget->setGeometry(m_twips.toPixels(left, top, width, height));
+    };
+
+    m_progressBox = new QWidget(this);
+    place(m_progressBox, "progressBox", 330, 150, 4725, 270);
+    m_progressBox->setAutoFillBackground(true);
+    QPalette progressPalette = m_progressBox->palette();
+    progressPalette.setColor(QPalette::Window, colourFromBgr(0x00FFFFFF));
+    progressPalette.setColor(QPalette::WindowText, colourFromBgr(0x00000000));
+    m_progressBox->setPalette(progressPalette);
+    m_progressBox->setFont(designFont(kDesignGothic, 9));
+    m_progressBox->hide();
+
+    m_textBox = new QLineEdit(QStringLiteral("ここに文字を入力してください"), this);
+    place(m_textBox, "textBox", 330, 540, 4725, 405);
+    m_textBox->setValidator(new CharacterLimitValidator(kTypingLimit, m_textBox));
+    tint(m_textBox, 0x00FFC0C0);
+
+    m_fontFrame = new QGroupBox(QStringLiteral("フォント"), this);
+    place(m_fontFrame, "fontFrame", 330, 1185, 4740, 1440);
+    m_fontFrame->setFont(captionFont());
+
+    m_fontList = new QComboBox(m_fontFrame);
+    place(m_fontList, "fontList", 345, 450, 2970, 360);
+    m_fontList->setFont(designFont(kDesignProportionalGothic, 12));
+    tint(m_fontList, 0x00C0FFC0);
+
+    m_sizeList = new QComboBox(m_fontFrame);
+    place(m_sizeList, "sizeList", 3600, 450, 795, 360);
+    m_sizeList->setFont(designFont(kDesignProportionalGothic, 12));
+    tint(m_sizeList, 0x00C0E0FF);
+    m_sizeList->setStyle(new NarrowArrowStyle(this));
+
+    m_italicBox = new QCheckBox(QStringLiteral("Italic （斜体）"), m_fontFrame);
+    place(m_italicBox, "italicBox", 480, 915, 1815, 330);
+    QFont italic = captionFont();
+    italic.setItalic(true);
+    m_italicBox->setFont(italic);
+
+    m_boldBox = new QCheckBox(QStringLiteral("Bold （太字）"), m_fontFrame);
+    place(m_boldBox, "boldBox", 2205, 900, 1815, 330);
+    QFont bold = captionFont();
+    bold.setBold(true);
+    m_boldBox->setFont(bold);
+
+    m_glyphFrame = new QGroupBox(QStringLiteral("表示に使用する文字"), this);
+    place(m_glyphFrame, "glyphFrame", 330, 2910, 4740, 1065);
+    m_glyphFrame->setFont(captionFont());
+
+    m_glyphChoice = new QButtonGroup(this);
+    m_glyphChoice->setObjectName(QStringLiteral("glyphChoice"));
+    auto *automatic = new QRadioButton(QStringLiteral("自動選択"), m_glyphFrame);
+    place(automatic, "autoGlyphButton", 540, 465, 1365, 330);
+    auto *specify = new QRadioButton(QStringLiteral("指定する→"), m_glyphFrame);
+    place(specify, "replacementButton", 2205, 480, 1695, 330);
+    m_glyphChoice->addButton(automatic, kAutoChoice);
+    m_glyphChoice->addButton(specify, kReplacementChoice);
+    automatic->setChecked(true);
+    connect(m_glyphChoice, &QButtonGroup::idClicked, this, &MainWindow::focusReplacementWhenChosen);
+
+    m_replacementBox = new QLineEdit(QStringLiteral("@"), m_glyphFrame);
+    place(m_replacementBox, "replacementBox", 3675, 450, 495, 360);
+    m_replacementBox->setValidator(new CharacterLimitValidator(1, m_replacementBox));
+    m_replacementBox->setAlignment(Qt::AlignCenter);
+    m_replacementBox->setFont(designFont(kDesignGothic, 11.25));
+    m_replacementBox->installEventFilter(this);
+    tint(m_replacementBox, 0x00FFC0FF);
+
+    m_horizontalBox = new QCheckBox(QStringLiteral("横書き"), this);
+    place(m_horizontalBox, "horizontalBox", 570, 4245, 1095, 360);
+    m_horizontalBox->setFont(captionFont());
+    m_horizontalBox->setChecked(true);
+
+    m_startButton = new QPushButton(QStringLiteral("はじめ～！"), this);
+    place(m_startButton, "startButton", 1740, 4200, 1665, 450);
+    m_startButton->setFont(captionFont());
+    // Outside a dialog Qt does not route Enter to the default button; keyPressEvent does.
+    m_startButton->setDefault(true);
+    m_startButton->setAutoDefault(true);
+    connect(m_startButton, &QPushButton::clicked, this, &MainWindow::startRun);
+
+    m_quitButton = new QPushButton(QStringLiteral("おわり"), this);
+    place(m_quitButton, "quitButton", 3555, 4200, 1560, 450);
+    m_quitButton->setFont(captionFont());
+    m_quitButton->setAutoDefault(true);
+    connect(m_quitButton, &QPushButton::clicked, this, &MainWindow::quit);
+}
+
+void MainWindow::fillLists()
+{
+    m_textBox->setSelection(0, int(m_textBox->text().size()));
+
+    m_sizeList->clear();
+    for (int points : sizeChoices())
+        m_sizeList->addItem(QString::number(points));
+    m_sizeList->setCurrentIndex(kDefaultSizeIndex);
+
+    m_surface.setFontSize(m_sizeList->currentText().toDouble());
+
+    m_fontList->clear();
+    m_fontList->addItems(m_surface.installedFonts());
+    m_fontList->model()->sort(0);
+    // Adding to an empty list selects its first entry; only an exact match may be selected.
+    m_fontList->setCurrentIndex(-1);
+    const QString current = m_surface.fontName();
+    for (int i = 0; i < m_fontList->count(); ++i) {
+        if (m_fontList->itemText(i) == current) {
+            m_fontList->setCurrentIndex(i);
+            break;
+        }
+    }
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_centred) {
+        centreOnScreen();
+        m_centred = true;
+    }
+}
+
+void MainWindow::centreOnScreen()
+{
+    const QScreen *target = screen();
+    if (!target)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(target->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void MainWindow::focusReplacementWhenChosen(int choice)
+{
+    // So that the next key typed replaces the character.
+    if (choice != kReplacementChoice)
+        return;
+    m_replacementBox->setFocus(Qt::OtherFocusReason);
+    m_replacementBox->setSelection(0, int(m_replacementBox->text().size()));
+}
+
+void MainWindow::quit()
+{
+    close();
+}
+
+void MainWindow::endProgram()
+{
+    // A run in progress sees this at its next yield and stops there.
+    m_closing = true;
+    QCoreApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    endProgram();
+    event->accept();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && m_startButton->isEnabled() && !m_closing) {
+        m_startButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The replacement box holds one character: Enter there neither breaks the
+    // line nor starts a run.
+    if (watched == m_replacementBox && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::startRun()
+{
+    if (m_closing)
+        return;
+    const BannerSettings settings = gatherSettings();
+    if (const std::optional<InputRefusal> refusal = checkSettings(settings)) {
+        tell(QMessageBox::Information, refusal->message);
+        (refusal->error == InputError::ReplacementMissing ? m_replacementBox : m_textBox)
+            ->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+
+    setRunning(true);
+    ProgressBar bar(m_progressBox, &m_closing, m_services.eventInterval);
+    const LineWritten &lineWritten = m_services.lineWritten;
+    const BannerFileOutcome outcome = writeBannerFile(m_services.bannerFilePath, settings, m_surface, bar,
+                                                      [&lineWritten](int lines) {
+                                                          if (lineWritten)
+                                                              lineWritten(lines);
+                                                      });
+    // The window is going away, and the lines finished so far are the file: do nothing more.
+    if (outcome.run.outcome == GenerateOutcome::Stopped || m_closing || terminationRequested()) {
+        if (!m_closing)
+            close();
+        return;
+    }
+    setRunning(false);
+    focusTextBox();
+
+    if (!outcome.ok()) {
+        tell(QMessageBox::Warning,
+             failureText(QStringLiteral("ファイルを書き込めませんでした！"), outcome.file,
+                         QStringLiteral("ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてから、"
+                                        "もう一度はじめてください．")));
+        return;
+    }
+    if (isBlankBanner(settings.text, outcome.run))
+        tell(QMessageBox::Information, blankBannerMessage(m_surface.fontName()));
+    const IoResult shown = m_services.launchEditor(outcome.file.path);
+    if (!shown.ok())
+        tell(QMessageBox::Warning,
+             failureText(QStringLiteral("エディタを起動できませんでした！"), shown,
+                         QStringLiteral("ファイルはできています．テキストエディタで開いてください．")));
+}
+
+BannerSettings MainWindow::gatherSettings() const
+{
+    BannerSettings settings;
+    settings.text = m_textBox->text();
+    settings.glyphMode = m_glyphChoice->checkedId() == kAutoChoice ? GlyphMode::Auto : GlyphMode::Specified;
+    settings.replacement = m_replacementBox->text();
+    settings.fontSize = m_sizeList->currentText().toDouble();
+    settings.fontName = m_fontList->currentText();
+    settings.italic = m_italicBox->isChecked();
+    settings.bold = m_boldBox->isChecked();
+    settings.horizontal = m_horizontalBox->isChecked();
+    return settings;
+}
+
+QList<QWidget *> MainWindow::inputControls() const
+{
+    return {m_textBox, m_replacementBox, m_sizeList, m_fontList, m_startButton, m_quitButton,
+            m_glyphChoice->button(kAutoChoice), m_glyphChoice->button(kReplacementChoice),
+            m_horizontalBox, m_italicBox, m_boldBox, m_glyphFrame, m_fontFrame};
+}
+
+void MainWindow::setRunning(bool running)
+{
+    // Nothing the user could change may move while a run reads it, nor start a second one.
+    for (QWidget *control : inputControls())
+        control->setEnabled(!running);
+    m_progressBox->setVisible(running);
+}
+
+void MainWindow::focusTextBox()
+{
+    m_textBox->setFocus(Qt::OtherFocusReason);
+    m_textBox->setSelection(0, int(m_textBox->text().size()));
+}
+
+void MainWindow::tell(QMessageBox::Icon icon, const QString &text)
+{
+    m_services.showMessage(this, Message{icon, kCaption, text});
+}
+
+}  // namespace orvendal

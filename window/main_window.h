@@ -1,0 +1,78 @@
+#pragma once
+
+#include "design_units.h"
+#include "image_surface.h"
+#include "window_services.h"
+
+#include <QWidget>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace orvendal {
+
+struct BannerSettings;
+class ProgressBar;
+
+// The one window of the program: it gathers the settings, hands them to the
+// engine's run and shows the outcome. Everything runs on the window's thread.
+class MainWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(MainWindowServices services = {}, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void fillLists();
+    void centreOnScreen();
+
+    void startRun();
+    void focusReplacementWhenChosen(int choice);
+    void quit();
+    void endProgram();
+
+    BannerSettings gatherSettings() const;
+    // What a run disables, in the order it does.
+    QList<QWidget *> inputControls() const;
+    void setRunning(bool running);
+    void focusTextBox();
+    void tell(QMessageBox::Icon icon, const QString &text);
+
+    // The glyph choice's buttons.
+    static constexpr int kAutoChoice = 0;
+    static constexpr int kReplacementChoice = 1;
+
+    MainWindowServices m_services;
+    TwipsScale m_twips;
+    ImageSurface m_surface; // the raster surface; never shown
+    bool m_closing = false;
+    bool m_centred = false;
+
+    QWidget *m_progressBox = nullptr;
+    QLineEdit *m_textBox = nullptr;
+    QGroupBox *m_fontFrame = nullptr;
+    QComboBox *m_fontList = nullptr;
+    QComboBox *m_sizeList = nullptr;
+    QCheckBox *m_italicBox = nullptr;
+    QCheckBox *m_boldBox = nullptr;
+    QGroupBox *m_glyphFrame = nullptr;
+    QButtonGroup *m_glyphChoice = nullptr;
+    QLineEdit *m_replacementBox = nullptr;
+    QCheckBox *m_horizontalBox = nullptr;
+    QPushButton *m_startButton = nullptr;
+    QPushButton *m_quitButton = nullptr;
+};
+
+}  // namespace orvendal
