@@ -87,7 +87,7 @@ BannerOptions parseBannerOptions(const CommandArguments &decoded)
             settings.fontSize = std::numeric_limits<double>::quiet_NaN(); // refused with the range
     }
     options.fontGiven = parser.isSet(font);
-    settings.fontName = options.fontGiven ? parser.value(font) : kDesignGothic;
+    settings.fontName = options.fontGiven ? parser.value(font) : kDefaultGothic;
     settings.bold = parser.isSet(bold);
     settings.italic = parser.isSet(italic);
     settings.horizontal = !parser.isSet(vertical);

@@ -54,7 +54,7 @@ struct Case {
 const QString kTwentyFive = QStringLiteral("日本語バナー作成テスト用の文字列二十五文字ちょうど");
 
 const Case kCases[] = {
-    {"small", QStringLiteral("口"), kDesignGothic, 20, false, true},
+    {"small", QStringLiteral("口"), kDefaultGothic, 20, false, true},
     {"wide", kTwentyFive, QStringLiteral("IPAGothic"), 200, true, true},
     {"tall", kTwentyFive, QStringLiteral("IPAGothic"), 200, true, false},
 };
@@ -114,8 +114,7 @@ std::uint64_t readScannedPixels(const ImageSurface &surface, const BannerLayout 
 std::uint64_t floorRun(ImageSurface &surface, const BannerSettings &settings)
 {
     const QStringList characters = splitCharacters(settings.text);
-    const BannerLayout layout = computeBannerLayout(
-        layoutInputFor(int(characters.size()), settings.horizontal, surface));
+    const BannerLayout layout = bannerLayoutFor(settings, int(characters.size()), surface);
     surface.setSize(layout.surfaceWidth, layout.surfaceHeight);
     std::uint64_t sum = 0;
     for (qsizetype k = 0; k < characters.size(); k += layout.chunkLength) {

@@ -1,7 +1,9 @@
 #include "banner_layout.h"
 
+#include "banner_settings.h"
 #include "raster_surface.h"
 #include "round_half_even.h"
+#include "text_characters.h"
 
 #include <cmath>
 
@@ -40,16 +42,21 @@ BannerLayout computeBannerLayout(const LayoutInput &input)
     return layout;
 }
 
-LayoutInput layoutInputFor(int characterCount, bool horizontal, const RasterSurface &surface)
+BannerLayout bannerLayoutFor(const BannerSettings &settings, int characterCount, const RasterSurface &surface)
 {
     LayoutInput input;
     input.characterCount = characterCount;
-    input.horizontal = horizontal;
-    input.points = surface.fontSize();
-    input.boldOrItalic = surface.fontBold() || surface.fontItalic();
+    input.horizontal = settings.horizontal;
+    input.points = settings.fontSize;
+    input.boldOrItalic = settings.bold || settings.italic;
     input.twipsPerPixelX = surface.twipsPerPixelX();
     input.twipsPerPixelY = surface.twipsPerPixelY();
-    return input;
+    return computeBannerLayout(input);
+}
+
+BannerLayout bannerLayoutFor(const BannerSettings &settings, const RasterSurface &surface)
+{
+    return bannerLayoutFor(settings, countCharacters(settings.text), surface);
 }
 
 }  // namespace orvendal

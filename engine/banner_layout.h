@@ -4,6 +4,7 @@
 
 namespace orvendal {
 
+struct BannerSettings;
 class RasterSurface;
 
 // The drawing and scan geometry of one run, derived before anything is drawn.
@@ -33,7 +34,9 @@ struct LayoutInput {
 
 BannerLayout computeBannerLayout(const LayoutInput &input);
 
-// The input as the surface reports it after its font was set.
-LayoutInput layoutInputFor(int characterCount, bool horizontal, const RasterSurface &surface);
+// The layout a run of the settings gets: their text, size and style at the
+// surface's resolution.
+BannerLayout bannerLayoutFor(const BannerSettings &settings, int characterCount, const RasterSurface &surface);
+BannerLayout bannerLayoutFor(const BannerSettings &settings, const RasterSurface &surface);
 
 }  // namespace orvendal

@@ -6,7 +6,7 @@
 
 namespace orvendal {
 
-// 1 when the pixel counts as dark, else 0, by the reference rule: the rounded
+// 1 when the pixel counts as dark, else 0: the rounded
 // mean of red, green + red / 256 and the rounded blue-and-below byte, strictly
 // below 128. A read outside the picture (-1) counts as dark.
 std::int16_t isDarkPixel(Colour colour);

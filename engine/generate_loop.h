@@ -76,8 +76,7 @@ GenerateResult generateWith(const BannerSettings &settings, const GlyphTable &ta
                              Surface &surface, Lines &lines, Progress &progress)
 {
     const QStringList characters = splitCharacters(settings.text);
-    const BannerLayout layout = computeBannerLayout(
-        layoutInputFor(int(characters.size()), settings.horizontal, surface));
+    const BannerLayout layout = bannerLayoutFor(settings, int(characters.size()), surface);
     surface.setSize(layout.surfaceWidth, layout.surfaceHeight);
 
     const int columns = layout.columnCount();

@@ -25,9 +25,9 @@ void registerFontSubstitutes()
             QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("VL PGothic"),
             QStringLiteral("TakaoPGothic"), QStringLiteral("Noto Sans CJK JP"),
         };
-        for (const QString &name : {kDesignGothic, QStringLiteral("MS Gothic")})
+        for (const QString &name : {kDefaultGothic, QStringLiteral("MS Gothic")})
             QFont::insertSubstitutions(name, gothic);
-        for (const QString &name : {kDesignProportionalGothic, QStringLiteral("MS PGothic")})
+        for (const QString &name : {kProportionalGothic, QStringLiteral("MS PGothic")})
             QFont::insertSubstitutions(name, proportional);
         // The window's own font: a fixed-pitch bitmap face that Linux lacks.
         QFont::insertSubstitutions(QStringLiteral("FixedSys"),

@@ -16,11 +16,11 @@ QString installedFamilyFor(const QString &name);
 
 // Whether the name stands for an installed family: any of its names as
 // fontconfig lists them (IPAゴシック for IPAGothic), with or without the
-// foundry suffix Qt adds to duplicates, or a design name with a stand-in.
+// foundry suffix Qt adds to duplicates, or a Windows font name with a stand-in.
 bool isFontInstalled(const QString &name);
 
-// The design's default font for captions, text boxes and the banner.
-inline const QString kDesignGothic = QStringLiteral("ＭＳ ゴシック");
-inline const QString kDesignProportionalGothic = QStringLiteral("ＭＳ Ｐゴシック");
+// The window's fonts for the banner and text boxes, and for captions.
+inline const QString kDefaultGothic = QStringLiteral("ＭＳ ゴシック");
+inline const QString kProportionalGothic = QStringLiteral("ＭＳ Ｐゴシック");
 
 }  // namespace orvendal

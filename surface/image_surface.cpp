@@ -65,7 +65,7 @@ ImageSurface::ImageSurface()
 {
     registerFontSubstitutes();
     std::tie(m_twipsPerPixelX, m_twipsPerPixelY) = screenTwipsPerPixel();
-    setFontName(kDesignGothic);
+    setFontName(kDefaultGothic);
     m_font.setStyleHint(QFont::AnyStyle, QFont::PreferAntialias);
     setFontSize(72);
     resizeImage(1, 1);
@@ -74,8 +74,8 @@ ImageSurface::ImageSurface()
 
 void ImageSurface::setFontName(const QString &name)
 {
-    // Nothing chosen: keep drawing with the design's gothic.
-    m_font.setFamily(installedFamilyFor(name.isEmpty() ? kDesignGothic : name));
+    // Nothing chosen: keep drawing with the default gothic.
+    m_font.setFamily(installedFamilyFor(name.isEmpty() ? kDefaultGothic : name));
 }
 
 QString ImageSurface::fontName() const
@@ -85,7 +85,6 @@ QString ImageSurface::fontName() const
 
 void ImageSurface::setFontSize(double points)
 {
-    m_points = points;
     // Points become pixels through the picture's resolution, set from the screen.
     m_font.setPointSizeF(points);
 }

@@ -22,17 +22,13 @@ public:
     ImageSurface();
 
     void setFontName(const QString &name) override;
-    QString fontName() const override;
+    // The family really used, which may differ from the one asked for.
+    QString fontName() const;
     void setFontSize(double points) override;
-    double fontSize() const override { return m_points; }
     void setFontBold(bool bold) override { m_font.setBold(bold); }
-    bool fontBold() const override { return m_font.bold(); }
     void setFontItalic(bool italic) override { m_font.setItalic(italic); }
-    bool fontItalic() const override { return m_font.italic(); }
 
     void setSize(float widthTwips, float heightTwips) override;
-    int pixelWidth() const override { return m_image.width(); }
-    int pixelHeight() const override { return m_image.height(); }
 
     void clear() override;
     void drawText(const QString &text) override;
@@ -62,7 +58,8 @@ public:
     float twipsPerPixelX() const override { return m_twipsPerPixelX; }
     float twipsPerPixelY() const override { return m_twipsPerPixelY; }
 
-    QStringList installedFonts() const override;
+    // The families a user may choose from.
+    QStringList installedFonts() const;
 
     const QImage &image() const { return m_image; }
 
@@ -70,7 +67,6 @@ private:
     void resizeImage(int width, int height);
 
     QFont m_font;
-    double m_points = 72;
     float m_twipsPerPixelX = 15;
     float m_twipsPerPixelY = 15;
     QImage m_image;

@@ -31,7 +31,7 @@ constexpr int kOuterHeightTwips = 4965;
 const QString kFixedSys = QStringLiteral("FixedSys");
 const QString kCaption = QStringLiteral("Orvendal");
 
-QFont designFont(const QString &family, double points)
+QFont windowFont(const QString &family, double points)
 {
     QFont font(family);
     font.setPointSizeF(points);
@@ -40,7 +40,7 @@ QFont designFont(const QString &family, double points)
 
 QFont captionFont()
 {
-    return designFont(kDesignProportionalGothic, 11.25);
+    return windowFont(kProportionalGothic, 11.25);
 }
 
 void tint(QWidget *widget, std::uint32_t bgr)
@@ -71,7 +71,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     registerFontSubstitutes();
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(kCaption);
-    setFont(designFont(kFixedSys, 13.5));
+    setFont(windowFont(kFixedSys, 13.5));
     // Qt sizes the client area; the frame belongs to the window manager.
     setFixedSize(m_twips.toPixelsX(kOuterWidthTwips), m_twips.toPixelsY(kOuterHeightTwips));
     createControls();
@@ -95,7 +95,7 @@ void MainWindow::createControls()
     progressPalette.setColor(QPalette::Window, colourFromBgr(0x00FFFFFF));
     progressPalette.setColor(QPalette::WindowText, colourFromBgr(0x00000000));
     m_progressBox->setPalette(progressPalette);
-    m_progressBox->setFont(designFont(kDesignGothic, 9));
+    m_progressBox->setFont(windowFont(kDefaultGothic, 9));
     m_progressBox->hide();
 
     m_textBox = new QLineEdit(QStringLiteral("ここに文字を入力してください"), this);
@@ -109,12 +109,12 @@ void MainWindow::createControls()
 
     m_fontList = new QComboBox(m_fontFrame);
     place(m_fontList, "fontList", 345, 450, 2970, 360);
-    m_fontList->setFont(designFont(kDesignProportionalGothic, 12));
+    m_fontList->setFont(windowFont(kProportionalGothic, 12));
     tint(m_fontList, 0x00C0FFC0);
 
     m_sizeList = new QComboBox(m_fontFrame);
     place(m_sizeList, "sizeList", 3600, 450, 795, 360);
-    m_sizeList->setFont(designFont(kDesignProportionalGothic, 12));
+    m_sizeList->setFont(windowFont(kProportionalGothic, 12));
     tint(m_sizeList, 0x00C0E0FF);
     m_sizeList->setStyle(new NarrowArrowStyle(this));
 
@@ -149,7 +149,7 @@ void MainWindow::createControls()
     place(m_replacementBox, "replacementBox", 3675, 450, 495, 360);
     m_replacementBox->setValidator(new CharacterLimitValidator(1, m_replacementBox));
     m_replacementBox->setAlignment(Qt::AlignCenter);
-    m_replacementBox->setFont(designFont(kDesignGothic, 11.25));
+    m_replacementBox->setFont(windowFont(kDefaultGothic, 11.25));
     m_replacementBox->installEventFilter(this);
     tint(m_replacementBox, 0x00FFC0FF);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design_units.h"
+#include "twips_scale.h"
 #include "image_surface.h"
 #include "window_services.h"
 

@@ -4,7 +4,7 @@
 
 namespace orvendal {
 
-// The design's size list is only 795 twips wide; with the toolkit's usual drop
+// The size list is only 795 twips wide; with the toolkit's usual drop
 // arrow "200" would be cut off. This style gives the arrow less room.
 class NarrowArrowStyle final : public QProxyStyle {
 public:

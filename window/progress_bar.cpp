@@ -1,6 +1,6 @@
 #include "progress_bar.h"
 
-#include "design_units.h"
+#include "twips_scale.h"
 #include "font_substitutes.h"
 
 #include <QCoreApplication>
@@ -24,7 +24,7 @@ constexpr double kInchesPerMetre = 1 / 0.0254;
 ProgressBar::ProgressBar(QWidget *picture, const bool *stopRequested,
                          std::chrono::milliseconds yieldInterval)
     : m_picture(picture), m_stopRequested(stopRequested), m_yieldInterval(yieldInterval),
-      m_labelFont(installedFamilyFor(kDesignGothic))
+      m_labelFont(installedFamilyFor(kDefaultGothic))
 {
     // Kept for the whole run: a font made afresh is matched afresh at every redraw.
     m_labelFont.setPointSizeF(kLabelPoints);

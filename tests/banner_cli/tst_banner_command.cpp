@@ -51,7 +51,7 @@ BannerSettings makeSettings(const QString &text, double points)
 {
     BannerSettings settings;
     settings.text = text;
-    settings.fontName = kDesignGothic;
+    settings.fontName = kDefaultGothic;
     settings.fontSize = points;
     return settings;
 }
@@ -87,7 +87,7 @@ void TestBannerCommand::outputIsTheEngineBanner_data()
     QTest::addColumn<BannerSettings>("settings");
     QTest::addColumn<QString>("notice"); // expected on standard error; empty: silence
 
-    QTest::newRow("defaults: design gothic, 50 points")
+    QTest::newRow("defaults: default gothic, 50 points")
         << QStringList{"口"} << makeSettings("口", 50) << QString();
 
     BannerSettings styled = makeSettings("Ab", 30);

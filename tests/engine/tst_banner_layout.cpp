@@ -28,9 +28,9 @@ void TestBannerLayout::layout_data()
     QTest::addColumn<float>("surfaceHeight");
 
     const double em20 = 80.0 / 3.0; // 20 points at 15 twips per pixel
-    QTest::newRow("worked example: one character, 20 pt")
+    QTest::newRow("one character, 20 pt")
         << 1 << true << 20.0 << false << em20 << 27 << 6 << 13 << 14 << 78 << 500.0f << 440.0f;
-    QTest::newRow("worked example in bold: x 1.23")
+    QTest::newRow("one character in bold: x 1.23")
         << 1 << true << 20.0 << true << em20 * 1.23 << 27 << 6 << 16 << 17 << 96 << 500.0f << 440.0f;
     QTest::newRow("one character in vertical writing is the same")
         << 1 << false << 20.0 << true << em20 * 1.23 << 27 << 6 << 16 << 17 << 96 << 500.0f << 440.0f;

@@ -42,7 +42,7 @@ BannerSettings makeSettings(const QString &text, bool horizontal = true)
     return settings;
 }
 
-// The worked example's surface: 20 points at 15 twips per pixel.
+// 20 points at 15 twips per pixel: 7 bands of 14 cells for one character.
 struct Run {
     FakeSurface surface;
     GlyphTable table;
@@ -68,8 +68,8 @@ class TestGenerate : public QObject {
     Q_OBJECT
 
 private slots:
-    void workedExample();
-    void workedExampleBold();
+    void twentyPointsOneCharacter();
+    void boldWidensTheScan();
     void readsEightPixelsInOrder();
     void verticalAgainstHorizontal();
     void readOutsideThePictureIsDark();
@@ -82,7 +82,7 @@ private slots:
     void verticalDrawsWholeCharacters();
 };
 
-void TestGenerate::workedExample()
+void TestGenerate::twentyPointsOneCharacter()
 {
     Run run;
     QCOMPARE(run.generate(makeSettings("X")), GenerateOutcome::Completed);
@@ -97,11 +97,12 @@ void TestGenerate::workedExample()
     QCOMPARE(run.progress.yields, 98);
 }
 
-void TestGenerate::workedExampleBold()
+void TestGenerate::boldWidensTheScan()
 {
     Run run;
-    run.surface.setFontBold(true);
-    QCOMPARE(run.generate(makeSettings("X")), GenerateOutcome::Completed);
+    BannerSettings settings = makeSettings("X");
+    settings.bold = true;
+    QCOMPARE(run.generate(settings), GenerateOutcome::Completed);
 
     QCOMPARE(run.lines.lines.size(), 7);
     for (const QString &line : run.lines.lines)

@@ -24,11 +24,8 @@ void checkBanner(const BannerSettings &settings)
 {
     const QStringList banner = engineBanner(settings);
     QVERIFY2(!banner.isEmpty(), "the run completes");
-    ImageSurface surface; // the layout as the run's surface reports it
-    setSurfaceFont(surface, settings);
-
     const int characters = countCharacters(settings.text);
-    const BannerLayout layout = computeBannerLayout(layoutInputFor(characters, settings.horizontal, surface));
+    const BannerLayout layout = bannerLayoutFor(settings, ImageSurface());
     QCOMPARE(banner.size(), (settings.horizontal ? 1 : characters) * layout.bandCount());
     bool ink = false;
     for (const QString &line : banner) {
@@ -59,7 +56,7 @@ void TestHardeningFonts::fontsOfEveryKind_data()
     QTest::addColumn<bool>("horizontal"); // vertical rows are bold and italic too
 
     const QList<std::tuple<const char *, QString, bool>> fonts = {
-        {"the design gothic, missing on Linux", QStringLiteral("ＭＳ ゴシック"), false},
+        {"the default gothic, missing on Linux", QStringLiteral("ＭＳ ゴシック"), false},
         {"a name no system has", QStringLiteral("Nonexistent Font"), false},
         {"monospaced", QStringLiteral("DejaVu Sans Mono"), true},
         {"serif", QStringLiteral("DejaVu Serif"), true},
@@ -112,7 +109,7 @@ void TestHardeningFonts::everySizeBoldAndItalic()
     QFETCH(bool, italic);
     BannerSettings settings;
     settings.text = QStringLiteral("Wj口");
-    settings.fontName = kDesignGothic;
+    settings.fontName = kDefaultGothic;
     settings.fontSize = points;
     settings.bold = bold;
     settings.italic = italic;

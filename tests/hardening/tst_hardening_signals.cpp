@@ -52,7 +52,7 @@ BannerLayout driverLayout()
 {
     ImageSurface surface;
     surface.setFontSize(kPoints);
-    const QString font = surface.fontName(); // the window preselects the design font
+    const QString font = surface.fontName(); // the window preselects the default gothic
     return layoutFor(kText, font, kPoints, false, false, true);
 }
 

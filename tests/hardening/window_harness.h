@@ -3,6 +3,7 @@
 // The window harness and the command as a process, plus the layout a run gets.
 
 #include "banner_layout.h"
+#include "banner_settings.h"
 #include "banner_process.h"
 #include "main_window_harness.h"
 #include "image_surface.h"
@@ -17,16 +18,18 @@ using testing::kInputControls;
 using testing::makeHarness;
 using testing::runCommand;
 
-// The layout a run of `text` gets with these font settings, as the surface reports them.
+// The shape of the banner a run of `text` gets with these font settings.
 inline BannerLayout layoutFor(const QString &text, const QString &font, double points, bool bold,
                               bool italic, bool horizontal)
 {
-    ImageSurface surface;
-    surface.setFontSize(points);
-    surface.setFontName(font);
-    surface.setFontItalic(italic);
-    surface.setFontBold(bold);
-    return computeBannerLayout(layoutInputFor(countCharacters(text), horizontal, surface));
+    BannerSettings settings;
+    settings.text = text;
+    settings.fontName = font;
+    settings.fontSize = points;
+    settings.bold = bold;
+    settings.italic = italic;
+    settings.horizontal = horizontal;
+    return bannerLayoutFor(settings, ImageSurface());
 }
 
 }  // namespace orvendal::hardening

@@ -25,17 +25,17 @@ public:
     const QStringList &drawn() const { return m_drawn; }
 
     void setFontName(const QString &name) override { m_fontName = name; }
-    QString fontName() const override { return m_fontName; }
+    QString fontName() const { return m_fontName; }
     void setFontSize(double points) override { m_points = points; }
-    double fontSize() const override { return m_points; }
+    double fontSize() const { return m_points; }
     void setFontBold(bool bold) override { m_bold = bold; }
-    bool fontBold() const override { return m_bold; }
+    bool fontBold() const { return m_bold; }
     void setFontItalic(bool italic) override { m_italic = italic; }
-    bool fontItalic() const override { return m_italic; }
+    bool fontItalic() const { return m_italic; }
 
     void setSize(float widthTwips, float heightTwips) override;
-    int pixelWidth() const override { return m_width; }
-    int pixelHeight() const override { return m_height; }
+    int pixelWidth() const { return m_width; }
+    int pixelHeight() const { return m_height; }
 
     void clear() override;
     void drawText(const QString &text) override;
@@ -43,7 +43,7 @@ public:
 
     float twipsPerPixelX() const override { return m_twipsPerPixel; }
     float twipsPerPixelY() const override { return m_twipsPerPixel; }
-    QStringList installedFonts() const override { return {m_fontName}; }
+    QStringList installedFonts() const { return {m_fontName}; }
 
 private:
     float m_twipsPerPixel;

@@ -13,8 +13,8 @@ namespace {
 
 bool allWhite(const ImageSurface &surface)
 {
-    for (int y = 0; y < surface.pixelHeight(); ++y)
-        for (int x = 0; x < surface.pixelWidth(); ++x)
+    for (int y = 0; y < surface.image().height(); ++y)
+        for (int x = 0; x < surface.image().width(); ++x)
             if (surface.pixel(x, y) != 0x00FFFFFF)
                 return false;
     return true;
@@ -54,10 +54,9 @@ class TestImageSurface : public QObject {
     Q_OBJECT
 
 private slots:
-    void startsWithTheDesignGothicMatchedToAnInstalledFamily();
-    void fontRoundTrip();
-    void designNamesMatchInstalledFamilies_data();
-    void designNamesMatchInstalledFamilies();
+    void startsWithTheDefaultGothicMatchedToAnInstalledFamily();
+    void windowsFontNamesMatchInstalledFamilies_data();
+    void windowsFontNamesMatchInstalledFamilies();
     void sizeInTwipsRoundsUp_data();
     void sizeInTwipsRoundsUp();
     void readOutsideThePictureIsInvalid();
@@ -69,30 +68,16 @@ private slots:
     void letterIInkIsANarrowStroke();
 };
 
-void TestImageSurface::startsWithTheDesignGothicMatchedToAnInstalledFamily()
+void TestImageSurface::startsWithTheDefaultGothicMatchedToAnInstalledFamily()
 {
     ImageSurface surface;
     QCOMPARE(surface.fontName(), QStringLiteral("IPAGothic"));
-    QCOMPARE(surface.fontSize(), 72.0);
     QVERIFY(surface.installedFonts().contains(surface.fontName()));
     QCOMPARE(surface.twipsPerPixelX(), 15.0f); // the offscreen screen has 96 dots per inch
     QCOMPARE(surface.twipsPerPixelY(), 15.0f);
 }
 
-void TestImageSurface::fontRoundTrip()
-{
-    ImageSurface surface;
-    surface.setFontName(QStringLiteral("DejaVu Sans"));
-    surface.setFontSize(50.5);
-    surface.setFontBold(true);
-    surface.setFontItalic(true);
-    QCOMPARE(surface.fontName(), QStringLiteral("DejaVu Sans"));
-    QCOMPARE(surface.fontSize(), 50.5);
-    QVERIFY(surface.fontBold());
-    QVERIFY(surface.fontItalic());
-}
-
-void TestImageSurface::designNamesMatchInstalledFamilies_data()
+void TestImageSurface::windowsFontNamesMatchInstalledFamilies_data()
 {
     QTest::addColumn<QString>("requested");
     QTest::addColumn<QString>("used");
@@ -103,7 +88,7 @@ void TestImageSurface::designNamesMatchInstalledFamilies_data()
     QTest::newRow("nothing chosen") << "" << "IPAGothic";
 }
 
-void TestImageSurface::designNamesMatchInstalledFamilies()
+void TestImageSurface::windowsFontNamesMatchInstalledFamilies()
 {
     QFETCH(QString, requested);
     ImageSurface surface;
@@ -128,8 +113,8 @@ void TestImageSurface::sizeInTwipsRoundsUp()
     QFETCH(float, heightTwips);
     ImageSurface surface;
     surface.setSize(widthTwips, heightTwips);
-    QTEST(surface.pixelWidth(), "width");
-    QTEST(surface.pixelHeight(), "height");
+    QTEST(surface.image().width(), "width");
+    QTEST(surface.image().height(), "height");
 }
 
 void TestImageSurface::readOutsideThePictureIsInvalid()

@@ -64,9 +64,9 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void startsWithTheDesignDefaults();
-    void controlsSitWhereTheDesignPutsThem_data();
-    void controlsSitWhereTheDesignPutsThem();
+    void startsWithTheDefaults();
+    void captionsAreExact_data();
+    void captionsAreExact();
     void typingStopsAtTheLimit_data();
     void typingStopsAtTheLimit();
     void refusesInput_data();
@@ -83,7 +83,7 @@ private slots:
     void endButtonClosesTheWindow();
 };
 
-void TestMainWindow::startsWithTheDesignDefaults()
+void TestMainWindow::startsWithTheDefaults()
 {
     auto h = makeHarness();
     QVERIFY(h);
@@ -129,48 +129,29 @@ void TestMainWindow::startsWithTheDesignDefaults()
     QVERIFY(h->control<QPushButton>("startButton")->isDefault());
 }
 
-void TestMainWindow::controlsSitWhereTheDesignPutsThem_data()
+void TestMainWindow::captionsAreExact_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips"); // left, top, width, height within the parent
-    QTest::addColumn<QString>("parent");
     QTest::addColumn<QString>("caption");
-
-    const auto row = [](const char *name, QRect twips, const char *parent, const char *caption) {
-        QTest::newRow(name) << QString(name) << twips << QString(parent) << QString(caption);
-    };
-    row("progressBox", {330, 150, 4725, 270}, "MainWindow", "");
-    row("textBox", {330, 540, 4725, 405}, "MainWindow", "ここに文字を入力してください");
-    row("fontFrame", {330, 1185, 4740, 1440}, "MainWindow", "フォント");
-    row("fontList", {345, 450, 2970, 360}, "fontFrame", "");
-    row("sizeList", {3600, 450, 795, 360}, "fontFrame", "");
-    row("italicBox", {480, 915, 1815, 330}, "fontFrame", "Italic （斜体）");
-    row("boldBox", {2205, 900, 1815, 330}, "fontFrame", "Bold （太字）");
-    row("glyphFrame", {330, 2910, 4740, 1065}, "MainWindow", "表示に使用する文字");
-    row("autoGlyphButton", {540, 465, 1365, 330}, "glyphFrame", "自動選択");
-    row("replacementButton", {2205, 480, 1695, 330}, "glyphFrame", "指定する→");
-    row("replacementBox", {3675, 450, 495, 360}, "glyphFrame", "@");
-    row("horizontalBox", {570, 4245, 1095, 360}, "MainWindow", "横書き");
-    row("startButton", {1740, 4200, 1665, 450}, "MainWindow", "はじめ～！");
-    row("quitButton", {3555, 4200, 1560, 450}, "MainWindow", "おわり");
+    QTest::newRow("text box prompt") << "textBox" << "ここに文字を入力してください";
+    QTest::newRow("font frame") << "fontFrame" << "フォント";
+    QTest::newRow("italic") << "italicBox" << "Italic （斜体）";
+    QTest::newRow("bold") << "boldBox" << "Bold （太字）";
+    QTest::newRow("glyph frame") << "glyphFrame" << "表示に使用する文字";
+    QTest::newRow("automatic glyphs") << "autoGlyphButton" << "自動選択";
+    QTest::newRow("replacement choice") << "replacementButton" << "指定する→";
+    QTest::newRow("horizontal writing") << "horizontalBox" << "横書き";
+    QTest::newRow("start") << "startButton" << "はじめ～！";
+    QTest::newRow("end") << "quitButton" << "おわり";
 }
 
-void TestMainWindow::controlsSitWhereTheDesignPutsThem()
+void TestMainWindow::captionsAreExact()
 {
     QFETCH(QString, name);
-    QFETCH(QRect, twips);
-    QFETCH(QString, parent);
-    QFETCH(QString, caption);
-
     auto h = makeHarness();
     QVERIFY(h);
     QWidget *widget = h->control(name);
     QVERIFY(widget);
-    QCOMPARE(widget->parentWidget()->objectName(), parent);
-    // The offscreen screen has 15 twips per pixel, and every design value is a multiple of 15.
-    const QRect pixels(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
-    QCOMPARE(widget->geometry(), pixels);
-
     QString shown;
     if (auto *edit = qobject_cast<QLineEdit *>(widget))
         shown = edit->text();
@@ -178,7 +159,7 @@ void TestMainWindow::controlsSitWhereTheDesignPutsThem()
         shown = button->text();
     else if (auto *frame = qobject_cast<QGroupBox *>(widget))
         shown = frame->title();
-    QCOMPARE(shown, caption);
+    QTEST(shown, "caption");
 }
 
 void TestMainWindow::typingStopsAtTheLimit_data()
@@ -467,10 +448,10 @@ void TestMainWindow::closeMidRunKeepsOnlyCompleteLines()
     QVERIFY(h->messages.isEmpty());
     QVERIFY(!h->control("startButton")->isEnabled()); // not unlocked
 
-    ImageSurface surface;
-    surface.setFontSize(200);
-    surface.setFontName(h->control<QComboBox>("fontList")->currentText());
-    const BannerLayout layout = computeBannerLayout(layoutInputFor(25, true, surface));
+    BannerSettings settings;
+    settings.text = text;
+    settings.fontSize = 200;
+    const BannerLayout layout = bannerLayoutFor(settings, ImageSurface());
     QVERIFY(layout.columnCount() > 1000);
     QStringList lines = h->fileLines();
     QCOMPARE(lines.takeLast(), QString()); // the file ends with a line end

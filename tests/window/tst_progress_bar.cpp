@@ -41,8 +41,8 @@ void TestProgressBar::redrawsOncePerWholePercent_data()
     QTest::addColumn<int>("cells");
     QTest::addColumn<int>("redraws");
 
-    // 98 cells over a total of 78: the worked example, every count a new percent.
-    QTest::newRow("worked example, cells beyond the total") << 78 << 98 << 78;
+    // 98 cells over a total of 78, as one character at 20 points gives: every count a new percent.
+    QTest::newRow("one character at 20 points, cells beyond the total") << 78 << 98 << 78;
     QTest::newRow("many cells per percent") << 100000 << 100300 << 100;
     QTest::newRow("exactly the total") << 250 << 250 << 100;
     QTest::newRow("run ends before the first percent") << 1000 << 9 << 0;

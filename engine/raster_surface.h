@@ -3,31 +3,23 @@
 #include "colour.h"
 
 #include <QString>
-#include <QStringList>
 
 namespace orvendal {
 
 // An off-screen picture that text is drawn into and read back from, pixel by
-// pixel. The engine only ever sees this contract; one implementation renders
-// with Qt, the tests use an in-memory bitmap.
+// pixel: what the engine needs of a renderer, and nothing more. One
+// implementation renders with Qt, the tests use an in-memory bitmap.
 class RasterSurface {
 public:
     virtual ~RasterSurface() = default;
 
     virtual void setFontName(const QString &name) = 0;
-    // The family really used, which may differ from the one asked for.
-    virtual QString fontName() const = 0;
     virtual void setFontSize(double points) = 0;
-    virtual double fontSize() const = 0;
     virtual void setFontBold(bool bold) = 0;
-    virtual bool fontBold() const = 0;
     virtual void setFontItalic(bool italic) = 0;
-    virtual bool fontItalic() const = 0;
 
     // Size of the picture in twips (1/1440 inch).
     virtual void setSize(float widthTwips, float heightTwips) = 0;
-    virtual int pixelWidth() const = 0;
-    virtual int pixelHeight() const = 0;
 
     // Background everywhere, drawing position back to the top-left corner.
     virtual void clear() = 0;
@@ -49,8 +41,6 @@ public:
 
     virtual float twipsPerPixelX() const = 0;
     virtual float twipsPerPixelY() const = 0;
-
-    virtual QStringList installedFonts() const = 0;
 };
 
 }  // namespace orvendal

@@ -1,4 +1,4 @@
-#include "design_units.h"
+#include "twips_scale.h"
 
 #include "image_surface.h"
 

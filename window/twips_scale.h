@@ -20,7 +20,7 @@ struct TwipsScale {
     QRect toPixels(int left, int top, int width, int height) const;
 };
 
-// A design colour written 0x00BBGGRR.
+// A colour written 0x00BBGGRR.
 QColor colourFromBgr(std::uint32_t bgr);
 
 }  // namespace orvendal
