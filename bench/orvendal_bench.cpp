@@ -11,8 +11,10 @@
 #include "line_sink.h"
 #include "progress_sink.h"
 #include "text_characters.h"
-#include "progress_bar.h"
+#include "progress_box.h"
+#include "run_progress.h"
 #include "run_setup.h"
+#include "window_services.h"
 
 #include <benchmark/benchmark.h>
 
@@ -73,7 +75,8 @@ BannerSettings settingsFor(const Case &c)
 // What the benchmarks share; built once the application exists.
 struct Fixture {
     QWidget window;
-    QWidget *picture = nullptr; // stands for progressBox
+    ProgressBox *box = nullptr;
+    bool closing = false;
     QTemporaryDir directory;
     ImageSurface surface;
 
@@ -81,14 +84,17 @@ struct Fixture {
     {
         // MainWindow and progressBox at 15 twips per pixel.
         window.resize(365, 331);
-        picture = new QWidget(&window);
-        picture->setGeometry(22, 10, 315, 18);
+        box = new ProgressBox(&window);
+        box->setGeometry(22, 10, 315, 18);
         window.show();
     }
 };
 Fixture *g_fixture = nullptr;
 
-constexpr const char *kProgressName = "the window's ProgressBar";
+// The window's default.
+const std::chrono::milliseconds kEventInterval = MainWindowServices().eventInterval;
+
+constexpr const char *kProgressName = "the window's RunProgress";
 
 // The pixels the scan reads: 2 x 4 per cell, on and beyond the picture's edge.
 std::uint64_t readScannedPixels(const ImageSurface &surface, const BannerLayout &layout)
@@ -150,7 +156,7 @@ void BM_Run(benchmark::State &state, const Case *c)
     const QString path = bannerFilePath(g_fixture->directory.path());
     for (auto _ : state) {
         // The same types, so the same compiled loop, as the window's run.
-        ProgressBar progress(g_fixture->picture);
+        RunProgress progress(*g_fixture->box, &g_fixture->closing, kEventInterval);
         const BannerFileOutcome outcome = writeBannerFile(path, settings, g_fixture->surface, progress);
         if (outcome.run.outcome != GenerateOutcome::Completed || !outcome.ok()) {
             state.SkipWithError("the run did not complete");
@@ -233,7 +239,7 @@ LoopGap longestLoopGap(const Case &c)
 {
     const BannerSettings settings = settingsFor(c);
     LoopProbe probe;
-    ProgressBar progress(g_fixture->picture);
+    RunProgress progress(*g_fixture->box, &g_fixture->closing, kEventInterval);
     probe.start();
     const BannerFileOutcome outcome =
         writeBannerFile(bannerFilePath(g_fixture->directory.path()), settings, g_fixture->surface, progress);

@@ -6,7 +6,8 @@
 #include "font_substitutes.h"
 #include "input_rules.h"
 #include "narrow_arrow_style.h"
-#include "progress_bar.h"
+#include "progress_box.h"
+#include "run_progress.h"
 #include "termination_signals.h"
 
 #include <QButtonGroup>
@@ -88,14 +89,8 @@ void MainWindow::createControls()
         widget->setGeometry(m_twips.toPixels(left, top, width, height));
     };
 
-    m_progressBox = new QWidget(this);
+    m_progressBox = new ProgressBox(this);
     place(m_progressBox, "progressBox", 330, 150, 4725, 270);
-    m_progressBox->setAutoFillBackground(true);
-    QPalette progressPalette = m_progressBox->palette();
-    progressPalette.setColor(QPalette::Window, colourFromBgr(0x00FFFFFF));
-    progressPalette.setColor(QPalette::WindowText, colourFromBgr(0x00000000));
-    m_progressBox->setPalette(progressPalette);
-    m_progressBox->setFont(windowFont(kDefaultGothic, 9));
     m_progressBox->hide();
 
     m_textBox = new QLineEdit(QStringLiteral("ここに文字を入力してください"), this);
@@ -279,9 +274,9 @@ void MainWindow::startRun()
     }
 
     setRunning(true);
-    ProgressBar bar(m_progressBox, &m_closing, m_services.eventInterval);
+    RunProgress progress(*m_progressBox, &m_closing, m_services.eventInterval);
     const LineWritten &lineWritten = m_services.lineWritten;
-    const BannerFileOutcome outcome = writeBannerFile(m_services.bannerFilePath, settings, m_surface, bar,
+    const BannerFileOutcome outcome = writeBannerFile(m_services.bannerFilePath, settings, m_surface, progress,
                                                       [&lineWritten](int lines) {
                                                           if (lineWritten)
                                                               lineWritten(lines);
@@ -337,6 +332,7 @@ void MainWindow::setRunning(bool running)
     // Nothing the user could change may move while a run reads it, nor start a second one.
     for (QWidget *control : inputControls())
         control->setEnabled(!running);
+    m_progressBox->reset();
     m_progressBox->setVisible(running);
 }
 

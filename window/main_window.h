@@ -16,7 +16,7 @@ class QPushButton;
 namespace orvendal {
 
 struct BannerSettings;
-class ProgressBar;
+class ProgressBox;
 
 // The one window of the program: it gathers the settings, hands them to the
 // engine's run and shows the outcome. Everything runs on the window's thread.
@@ -60,7 +60,7 @@ private:
     bool m_closing = false;
     bool m_centred = false;
 
-    QWidget *m_progressBox = nullptr;
+    ProgressBox *m_progressBox = nullptr;
     QLineEdit *m_textBox = nullptr;
     QGroupBox *m_fontFrame = nullptr;
     QComboBox *m_fontList = nullptr;

@@ -1,4 +1,5 @@
-#include "progress_bar.h"
+#include "progress_box.h"
+#include "run_progress.h"
 
 #include <QTest>
 #include <QTimer>
@@ -9,12 +10,15 @@ using namespace orvendal;
 namespace {
 
 // The box of the window: 4725 x 270 twips at the offscreen screen's 15 twips per pixel.
-std::unique_ptr<QWidget> makePicture()
+std::unique_ptr<ProgressBox> makeBox()
 {
-    auto picture = std::make_unique<QWidget>();
-    picture->resize(315, 18);
-    return picture;
+    auto box = std::make_unique<ProgressBox>();
+    box->resize(315, 18);
+    return box;
 }
+
+const bool kNotClosing = false;
+constexpr std::chrono::milliseconds kEveryTurn{0};
 
 bool isBlue(QRgb pixel) { return pixel == qRgb(0, 0, 255); }
 bool isWhite(QRgb pixel) { return pixel == qRgb(255, 255, 255); }
@@ -24,7 +28,7 @@ bool isDark(QRgb pixel) { return qRed(pixel) < 96 && qGreen(pixel) < 96 && qBlue
 
 }  // namespace
 
-class TestProgressBar : public QObject {
+class TestRunProgress : public QObject {
     Q_OBJECT
 
 private slots:
@@ -35,7 +39,7 @@ private slots:
     void yieldServesWaitingEventsAndReportsAStop();
 };
 
-void TestProgressBar::redrawsOncePerWholePercent_data()
+void TestRunProgress::redrawsOncePerWholePercent_data()
 {
     QTest::addColumn<int>("total");
     QTest::addColumn<int>("cells");
@@ -48,14 +52,14 @@ void TestProgressBar::redrawsOncePerWholePercent_data()
     QTest::newRow("run ends before the first percent") << 1000 << 9 << 0;
 }
 
-void TestProgressBar::redrawsOncePerWholePercent()
+void TestRunProgress::redrawsOncePerWholePercent()
 {
     QFETCH(int, total);
     QFETCH(int, cells);
     QFETCH(int, redraws);
 
-    auto picture = makePicture();
-    ProgressBar bar(picture.get());
+    auto box = makeBox();
+    RunProgress bar(*box, &kNotClosing, kEveryTurn);
     int firstRedrawAt = 0;
     for (int count = 1; count <= cells; ++count) {
         bar.onCell(count, total);
@@ -67,11 +71,12 @@ void TestProgressBar::redrawsOncePerWholePercent()
         return;
     QCOMPARE(firstRedrawAt * 100 / total, 1); // nothing is drawn for 0 %
     QCOMPARE(bar.lastPercent(), 100);
-    const QImage &image = bar.image();
+    QCOMPARE(box->percent(), 100);
+    const QImage image = box->picture();
     QVERIFY(isBlue(image.pixel(image.width() - 1, image.height() - 1)));
 }
 
-void TestProgressBar::barAndLabelFollowTheShare_data()
+void TestRunProgress::barAndLabelFollowTheShare_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("total");
@@ -83,16 +88,16 @@ void TestProgressBar::barAndLabelFollowTheShare_data()
     QTest::newRow("90 %, white label on the blue bar") << 90 << 100 << true;
 }
 
-void TestProgressBar::barAndLabelFollowTheShare()
+void TestRunProgress::barAndLabelFollowTheShare()
 {
     QFETCH(int, count);
     QFETCH(int, total);
     QFETCH(bool, whiteLabel);
 
-    auto picture = makePicture();
-    ProgressBar bar(picture.get());
+    auto box = makeBox();
+    RunProgress bar(*box, &kNotClosing, kEveryTurn);
     bar.onCell(count, total);
-    const QImage &image = bar.image();
+    const QImage image = box->picture();
     QCOMPARE(image.size(), QSize(315, 18));
 
     // The bottom row lies below the label: blue up to the share, white after.
@@ -120,11 +125,11 @@ void TestProgressBar::barAndLabelFollowTheShare()
     QCOMPARE(blackInk, !whiteLabel);
 }
 
-void TestProgressBar::yieldServesWaitingEventsAndReportsAStop()
+void TestRunProgress::yieldServesWaitingEventsAndReportsAStop()
 {
-    auto picture = makePicture();
+    auto box = makeBox();
     bool stop = false;
-    ProgressBar bar(picture.get(), &stop);
+    RunProgress bar(*box, &stop, kEveryTurn);
     bool served = false;
     QTimer::singleShot(0, [&served] { served = true; });
 
@@ -134,5 +139,5 @@ void TestProgressBar::yieldServesWaitingEventsAndReportsAStop()
     QVERIFY(!bar.yield());
 }
 
-QTEST_MAIN(TestProgressBar)
-#include "tst_progress_bar.moc"
+QTEST_MAIN(TestRunProgress)
+#include "tst_run_progress.moc"
