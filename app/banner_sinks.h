@@ -13,7 +13,7 @@ namespace orvendal {
 // No bar to draw and no events to serve: the process has no window.
 class SilentProgress final : public ProgressSink {
 public:
-    void onCell(std::int32_t, std::int32_t) override {}
+    void onCells(std::int32_t, std::int32_t, std::int32_t) override {}
     bool yield() override { return true; }
 };
 

@@ -117,11 +117,12 @@ std::uint64_t readScannedPixels(const ImageSurface &surface, const BannerLayout 
     return sum;
 }
 
-std::uint64_t floorRun(ImageSurface &surface, const BannerSettings &settings)
+[[gnu::noinline]] std::uint64_t floorRun(ImageSurface &surface, const BannerSettings &settings)
 {
     const QStringList characters = splitCharacters(settings.text);
     const BannerLayout layout = bannerLayoutFor(settings, int(characters.size()), surface);
     surface.setSize(layout.surfaceWidth, layout.surfaceHeight);
+    surface.setScanArea(2 * layout.columnCount(), 4 * layout.bandCount());
     std::uint64_t sum = 0;
     for (qsizetype k = 0; k < characters.size(); k += layout.chunkLength) {
         surface.clear();

@@ -5,10 +5,12 @@
 #include "dark_pixel.h"
 #include "generate.h"
 #include "glyph_table.h"
+#include "raster_surface.h"
 #include "text_characters.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 // The cell loop, for the types the caller has: with a final surface and final
@@ -50,7 +52,7 @@ public:
         }
     }
 
-    static int index(int upper, int lower) { return upper * 5 + lower; }
+    static constexpr int index(int upper, int lower) { return upper * 5 + lower; }
     bool singleUnits() const { return m_singleUnits; }
     QChar unit(int index) const { return m_units[index]; }
     const QString &glyph(int index) const { return m_glyphs[index]; }
@@ -78,9 +80,13 @@ GenerateResult generateWith(const BannerSettings &settings, const GlyphTable &ta
     const QStringList characters = splitCharacters(settings.text);
     const BannerLayout layout = bannerLayoutFor(settings, int(characters.size()), surface);
     surface.setSize(layout.surfaceWidth, layout.surfaceHeight);
+    surface.setScanArea(2 * layout.columnCount(), 4 * layout.bandCount());
 
     const int columns = layout.columnCount();
     const detail::CellGlyphs glyphs(table);
+    const bool singleUnits = glyphs.singleUnits();
+    constexpr int kPaperGlyph = detail::CellGlyphs::index(0, 0);
+    constexpr int kInkGlyph = detail::CellGlyphs::index(4, 4);
     std::int32_t cellCount = 0;
     std::int64_t darkCells = 0;
     QString line;
@@ -88,22 +94,35 @@ GenerateResult generateWith(const BannerSettings &settings, const GlyphTable &ta
         surface.clear();
         surface.drawText(chunk);
         for (int band = 0; band <= layout.lastBand; ++band) {
-            line.resize(glyphs.singleUnits() ? columns : 0); // keeps the buffer unless a sink holds it
+            progress.onCells(cellCount + 1, cellCount + columns, layout.progressTotal);
+            cellCount += columns;
+            line.resize(singleUnits ? columns : 0); // keeps the buffer unless a sink holds it
             QChar *units = line.data();
             const int top = 4 * band;
-            for (int column = 0; column < columns; ++column) {
-                progress.onCell(++cellCount, layout.progressTotal);
-                Colour pixels[8];
-                surface.readCell(2 * column, top, pixels);
-                const int glyph = detail::CellGlyphs::index(detail::darkCount(pixels), detail::darkCount(pixels + 4));
-                darkCells += glyph != 0;
-                if (glyphs.singleUnits())
-                    units[column] = glyphs.unit(glyph);
-                else
-                    line.append(glyphs.glyph(glyph));
-                if (!progress.yield())
-                    return {GenerateOutcome::Stopped, darkCells};
+            // A few dozen cells at a time, read in one call and classified here.
+            constexpr int kCellsPerRead = 64;
+            Colour pixels[8 * kCellsPerRead];
+            CellRead read[kCellsPerRead];
+            for (int first = 0; first < columns; first += kCellsPerRead) {
+                const int count = std::min(kCellsPerRead, columns - first);
+                surface.readCells(top, first, count, pixels, read);
+                for (int k = 0; k < count; ++k) {
+                    int glyph = kPaperGlyph;
+                    if (read[k] == CellRead::Ink) {
+                        glyph = kInkGlyph;
+                    } else if (read[k] == CellRead::Pixels) {
+                        const Colour *cell = pixels + 8 * k;
+                        glyph = detail::CellGlyphs::index(detail::darkCount(cell), detail::darkCount(cell + 4));
+                    }
+                    darkCells += glyph != kPaperGlyph;
+                    if (singleUnits)
+                        units[first + k] = glyphs.unit(glyph);
+                    else
+                        line.append(glyphs.glyph(glyph));
+                }
             }
+            if (!progress.yield())
+                return {GenerateOutcome::Stopped, darkCells};
             if (!lines.takeLine(line))
                 return {GenerateOutcome::SinkFailed, darkCells};
         }

@@ -4,11 +4,20 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace orvendal {
 
 // An off-screen picture that text is drawn into and read back from, pixel by
 // pixel: what the engine needs of a renderer, and nothing more. One
 // implementation renders with Qt, the tests use an in-memory bitmap.
+// What a cell read found.
+enum class CellRead : std::uint8_t {
+    Pixels, // its eight pixels were read
+    Paper,  // every pixel is the white background
+    Ink,    // every pixel is black
+};
+
 class RasterSurface {
 public:
     virtual ~RasterSurface() = default;
@@ -21,6 +30,10 @@ public:
     // Size of the picture in twips (1/1440 inch).
     virtual void setSize(float widthTwips, float heightTwips) = 0;
 
+    // Only this much of the picture, from its top-left corner, is read after
+    // each drawing: an implementation may leave the rest undrawn and uncleared.
+    virtual void setScanArea(int widthPixels, int heightPixels) = 0;
+
     // Background everywhere, drawing position back to the top-left corner.
     virtual void clear() = 0;
     // Draws at the drawing position: the top of the text cell on pixel row 0.
@@ -30,13 +43,25 @@ public:
 
     // The eight pixels of the 2 x 4 cell whose top-left pixel is (x, y), left
     // before right, top to bottom: the same reads as eight pixel calls, in
-    // one call, so an implementation can skip the per-pixel dispatch.
-    virtual void readCell(int x, int y, Colour pixels[8]) const
+    // one call, so an implementation can skip the per-pixel dispatch. Or,
+    // with `pixels` left unread, that every one of them is the white
+    // background or black: most cells of a banner are one or the other.
+    virtual CellRead readCell(int x, int y, Colour pixels[8]) const
     {
         for (int row = 0; row < 4; ++row) {
             pixels[2 * row] = pixel(x, y + row);
             pixels[2 * row + 1] = pixel(x + 1, y + row);
         }
+        return CellRead::Pixels;
+    }
+
+    // Cells first to first + count - 1 of the band whose top pixel row is
+    // `top` (cell i covers pixel columns 2i and 2i + 1), as readCell reads
+    // them: what cell k is in read[k], its eight pixels at pixels[8 * k].
+    virtual void readCells(int top, int first, int count, Colour *pixels, CellRead *read) const
+    {
+        for (int k = 0; k < count; ++k)
+            read[k] = readCell(2 * (first + k), top, pixels + 8 * k);
     }
 
     virtual float twipsPerPixelX() const = 0;

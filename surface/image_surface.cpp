@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -95,6 +96,76 @@ void ImageSurface::setSize(float widthTwips, float heightTwips)
                 twipsToPixels(heightTwips, m_twipsPerPixelY));
 }
 
+namespace {
+
+std::uint64_t loadPair(const uchar *at)
+{
+    std::uint64_t pair; // two pixels side by side
+    std::memcpy(&pair, at, sizeof pair);
+    return pair;
+}
+
+// Two white, or two black, pixels of the picture's format side by side.
+constexpr std::uint64_t kWhitePair = ~std::uint64_t(0);
+constexpr std::uint64_t kBlackPair = 0xFF000000FF000000;
+
+// The cell whose four rows start at the pointers, two pixels each.
+[[gnu::always_inline]] inline CellRead readPairs(const uchar *row0, const uchar *row1, const uchar *row2,
+                                                 const uchar *row3, Colour pixels[8])
+{
+    const std::uint64_t pairs[4] = {loadPair(row0), loadPair(row1), loadPair(row2), loadPair(row3)};
+    if ((pairs[0] & pairs[1] & pairs[2] & pairs[3]) == kWhitePair)
+        return CellRead::Paper;
+    if ((pairs[0] | pairs[1] | pairs[2] | pairs[3]) == kBlackPair)
+        return CellRead::Ink;
+    for (int i = 0; i < 4; ++i) {
+        pixels[2 * i] = colourFromRgb(QRgb(pairs[i]));
+        pixels[2 * i + 1] = colourFromRgb(QRgb(pairs[i] >> 32));
+    }
+    return CellRead::Pixels;
+}
+
+}  // namespace
+
+CellRead ImageSurface::readCell(int x, int y, Colour pixels[8]) const
+{
+    if (x < 0 || y < 0 || x + 1 >= m_width || y + 3 >= m_height)
+        return RasterSurface::readCell(x, y, pixels); // at the edge: pixel by pixel
+    // Nothing was drawn here since the last clear.
+    if (x > m_dirty.right() || x + 1 < m_dirty.left() || y > m_dirty.bottom() || y + 3 < m_dirty.top())
+        return CellRead::Paper;
+    const uchar *row = m_bits + y * m_bytesPerLine + x * 4;
+    return readPairs(row, row + m_bytesPerLine, row + 2 * m_bytesPerLine, row + 3 * m_bytesPerLine, pixels);
+}
+
+void ImageSurface::readCells(int top, int first, int count, Colour *pixels, CellRead *read) const
+{
+    // Cells wholly inside the picture are read here, row pointers and the
+    // drawn area worked out once; the rest, at the edges, cell by cell.
+    const int end = first + count;
+    const int inside = top >= 0 && top + 3 < m_height ? std::clamp(m_width / 2, first, end) : first;
+    // Cells the drawings since the last clear may have touched.
+    const bool bandTouched = top <= m_dirty.bottom() && top + 3 >= m_dirty.top();
+    const int touchedFrom = bandTouched ? std::clamp(m_dirty.left() / 2, first, inside) : inside;
+    const int touchedEnd = bandTouched ? std::clamp(m_dirty.right() / 2 + 1, touchedFrom, inside) : inside;
+
+    std::fill(read, read + (touchedFrom - first), CellRead::Paper);
+    const uchar *row0 = m_bits + qsizetype(top) * m_bytesPerLine + qsizetype(touchedFrom) * 8;
+    const qsizetype step = m_bytesPerLine;
+    for (int cell = touchedFrom; cell < touchedEnd; ++cell, row0 += 8) {
+        const int k = cell - first;
+        read[k] = readPairs(row0, row0 + step, row0 + 2 * step, row0 + 3 * step, pixels + 8 * k);
+    }
+    std::fill(read + (touchedEnd - first), read + (inside - first), CellRead::Paper);
+    for (int cell = inside; cell < end; ++cell)
+        read[cell - first] = readCell(2 * cell, top, pixels + 8 * (cell - first));
+}
+
+void ImageSurface::setScanArea(int widthPixels, int heightPixels)
+{
+    m_scanArea = QRect(0, 0, widthPixels, heightPixels);
+}
+
 void ImageSurface::resizeImage(int width, int height)
 {
     if (m_image.width() == width && m_image.height() == height)
@@ -137,7 +208,9 @@ void ImageSurface::drawText(const QString &text)
     // em on every side holds them and reaches beyond all that a scan reads.
     // Painting is clipped to it, so clear knows exactly what to wipe.
     const int margin = painter.fontMetrics().height();
-    const QRect reach = box.toAlignedRect().adjusted(-margin, -margin, margin, margin) & m_image.rect();
+    QRect reach = box.toAlignedRect().adjusted(-margin, -margin, margin, margin) & m_image.rect();
+    if (!m_scanArea.isEmpty())
+        reach &= m_scanArea; // the rest is never read
     painter.setClipRect(reach);
     painter.drawText(cell, kFlags, text);
     painter.end();

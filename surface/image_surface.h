@@ -7,6 +7,7 @@
 #include <QtEndian>
 #include <QRect>
 
+
 namespace orvendal {
 
 // Qt's 0xAARRGGBB to the surface's 0x00BBGGRR.
@@ -29,6 +30,7 @@ public:
     void setFontItalic(bool italic) override { m_font.setItalic(italic); }
 
     void setSize(float widthTwips, float heightTwips) override;
+    void setScanArea(int widthPixels, int heightPixels) override;
 
     void clear() override;
     void drawText(const QString &text) override;
@@ -40,20 +42,9 @@ public:
         return colourFromRgb(reinterpret_cast<const QRgb *>(m_bits + y * m_bytesPerLine)[x]);
     }
 
-    // Inlined into the cell loop when it knows this type; the edge is rare.
-    [[gnu::always_inline]] void readCell(int x, int y, Colour pixels[8]) const override
-    {
-        if (x < 0 || y < 0 || x + 1 >= m_width || y + 3 >= m_height) [[unlikely]] {
-            RasterSurface::readCell(x, y, pixels); // at the edge: pixel by pixel
-            return;
-        }
-        const uchar *row = m_bits + y * m_bytesPerLine;
-        for (int i = 0; i < 8; i += 2, row += m_bytesPerLine) {
-            const QRgb *line = reinterpret_cast<const QRgb *>(row);
-            pixels[i] = colourFromRgb(line[x]);
-            pixels[i + 1] = colourFromRgb(line[x + 1]);
-        }
-    }
+    CellRead readCell(int x, int y, Colour pixels[8]) const override;
+
+    void readCells(int top, int first, int count, Colour *pixels, CellRead *read) const override;
 
     float twipsPerPixelX() const override { return m_twipsPerPixelX; }
     float twipsPerPixelY() const override { return m_twipsPerPixelY; }
@@ -64,6 +55,7 @@ public:
     const QImage &image() const { return m_image; }
 
 private:
+
     void resizeImage(int width, int height);
 
     QFont m_font;
@@ -78,6 +70,8 @@ private:
     qreal m_drawingY = 0;
     // What the drawings since the last clear may have touched.
     QRect m_dirty;
+    // What the scan reads; drawing is clipped to it.
+    QRect m_scanArea;
 };
 
 // Horizontal and vertical twips per pixel of the primary screen; 15 and 15

@@ -34,8 +34,6 @@ void RunProgress::percentMayChange(std::int32_t cellCount, std::int32_t progress
 
 void RunProgress::processEventsWhenDue()
 {
-    constexpr int kYieldsPerClockReading = 64;
-    m_yieldsUntilClock = kYieldsPerClockReading;
     if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < m_eventInterval.count())
         return;
     QCoreApplication::processEvents();

@@ -19,20 +19,23 @@ class RunProgress final : public ProgressSink {
 public:
     RunProgress(ProgressBox &box, const bool *closing, std::chrono::milliseconds eventInterval);
 
-    // Both run once a cell, so their common case is here, to be inlined.
-    void onCell(std::int32_t cellCount, std::int32_t progressTotal) override
+    // Redraws for every whole percent that one of the cells reaches first,
+    // with that cell's count, as a report before each cell would.
+    void onCells(std::int32_t firstCell, std::int32_t lastCell, std::int32_t progressTotal) override
     {
-        // A division per cell costs more than the cell's scan; within a run only
-        // the count moves, through a range known to give the same percentage.
-        if (progressTotal == m_quietTotal && cellCount >= m_quietFrom && cellCount < m_quietUntil)
-            return;
-        percentMayChange(cellCount, progressTotal);
+        // Within a run only the count moves, through ranges known to give the same percentage.
+        for (std::int32_t cell = firstCell; cell <= lastCell;) {
+            if (progressTotal == m_quietTotal && cell >= m_quietFrom && cell < m_quietUntil) {
+                cell = m_quietUntil;
+                continue;
+            }
+            percentMayChange(cell, progressTotal);
+            ++cell;
+        }
     }
     bool yield() override
     {
-        // Reading the clock costs about as much as scanning a cell: look every 64 cells.
-        if (--m_yieldsUntilClock <= 0)
-            processEventsWhenDue();
+        processEventsWhenDue();
         return !(*m_closing || terminationRequested());
     }
 
@@ -47,7 +50,6 @@ private:
     const bool *m_closing;
     std::chrono::milliseconds m_eventInterval;
     QElapsedTimer m_sinceEvents; // invalid until the first turn, which always processes
-    int m_yieldsUntilClock = 1;
     std::int16_t m_lastPercent = 0;
     // Counts known to leave the percentage as it is, for this total.
     std::int32_t m_quietTotal = -1;

@@ -94,7 +94,7 @@ void TestGenerate::twentyPointsOneCharacter()
     QCOMPARE(run.progress.counts.size(), 98);
     QCOMPARE(run.progress.counts.first(), 1);
     QCOMPARE(run.progress.counts.last(), 98);
-    QCOMPARE(run.progress.yields, 98);
+    QCOMPARE(run.progress.yields, 7); // one a band
 }
 
 void TestGenerate::boldWidensTheScan()
@@ -179,10 +179,10 @@ void TestGenerate::specifiedGlyph()
 void TestGenerate::stopsAtYieldWithCompleteLinesOnly()
 {
     Run run;
-    run.progress.stopAfterYields = 20; // inside the second line
+    run.progress.stopAfterYields = 2; // at the end of the second band, before its line goes out
     QCOMPARE(run.generate(makeSettings("X")), GenerateOutcome::Stopped);
     QCOMPARE(run.lines.lines, kBannerX.mid(0, 1));
-    QCOMPARE(run.progress.counts.size(), 20);
+    QCOMPARE(run.progress.counts.size(), 2 * 14);
 }
 
 void TestGenerate::stopsWhenTheSinkRefuses()

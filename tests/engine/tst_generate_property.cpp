@@ -44,9 +44,10 @@ QStringList randomArt(QRandomGenerator &random)
 struct CountingProgressSink final : ProgressSink {
     qsizetype cells = 0;
     std::int32_t total = -1;
-    void onCell(std::int32_t, std::int32_t progressTotal) override
+    void onCells(std::int32_t firstCell, std::int32_t lastCell, std::int32_t progressTotal) override
     {
-        ++cells;
+        // A gap or an overlap in the counts leaves -1, never the expected count.
+        cells = firstCell == cells + 1 ? lastCell : -1;
         total = progressTotal;
     }
     bool yield() override { return true; }

@@ -34,6 +34,7 @@ public:
     bool fontItalic() const { return m_italic; }
 
     void setSize(float widthTwips, float heightTwips) override;
+    void setScanArea(int, int) override {}
     int pixelWidth() const { return m_width; }
     int pixelHeight() const { return m_height; }
 

@@ -25,12 +25,13 @@ struct RecordingLineSink final : LineSink {
 struct RecordingProgressSink final : ProgressSink {
     QList<std::int32_t> counts;
     std::int32_t total = -1;
-    int yields = 0;
+    int yields = 0;          // one a band
     int stopAfterYields = -1; // -1: never ask to stop
 
-    void onCell(std::int32_t cellCount, std::int32_t progressTotal) override
+    void onCells(std::int32_t firstCell, std::int32_t lastCell, std::int32_t progressTotal) override
     {
-        counts.append(cellCount);
+        for (std::int32_t cell = firstCell; cell <= lastCell; ++cell)
+            counts.append(cell);
         total = progressTotal;
     }
     bool yield() override

@@ -4,7 +4,10 @@
 #include "image_surface.h"
 #include "recording_sinks.h"
 
+#include <QSet>
 #include <QTest>
+
+#include <vector>
 
 using namespace orvendal;
 using namespace orvendal::testing;
@@ -63,6 +66,8 @@ private slots:
     void clearErasesThePreviousDrawing_data();
     void clearErasesThePreviousDrawing();
     void readCellMatchesEightPixelReads();
+    void readCellsMatchesReadCell_data();
+    void readCellsMatchesReadCell();
     void colourIsBlueGreenRed();
     void squareCharacterInkFormsABox();
     void letterIInkIsANarrowStroke();
@@ -163,12 +168,61 @@ void TestImageSurface::readCellMatchesEightPixelReads()
     surface.setSize(500, 440); // 34 x 30 pixels
     surface.clear();
     surface.drawText(QStringLiteral("口"));
-    // Inside, on the right and bottom edges, and past them.
-    for (const QPoint cell : {QPoint(4, 8), QPoint(32, 0), QPoint(33, 4), QPoint(10, 26), QPoint(10, 28)}) {
+    // On a stroke, on paper, on the right and bottom edges, and past them.
+    QSet<CellRead> seen;
+    for (const QPoint cell : {QPoint(4, 8), QPoint(0, 0), QPoint(32, 0), QPoint(33, 4), QPoint(10, 26),
+                              QPoint(10, 28), QPoint(6, 6), QPoint(12, 12)}) {
         Colour pixels[8];
-        surface.readCell(cell.x(), cell.y(), pixels);
-        for (int i = 0; i < 8; ++i)
-            QCOMPARE(pixels[i], surface.pixel(cell.x() + i % 2, cell.y() + i / 2));
+        const CellRead read = surface.readCell(cell.x(), cell.y(), pixels);
+        seen.insert(read);
+        for (int i = 0; i < 8; ++i) {
+            const Colour pixel = surface.pixel(cell.x() + i % 2, cell.y() + i / 2);
+            if (read == CellRead::Paper)
+                QCOMPARE(pixel, 0x00FFFFFF); // said only of white cells
+            else if (read == CellRead::Ink)
+                QCOMPARE(pixel, 0x00000000); // said only of black cells
+            else
+                QCOMPARE(pixels[i], pixel);
+        }
+    }
+    QVERIFY(seen.contains(CellRead::Paper));
+    QVERIFY(seen.contains(CellRead::Pixels));
+}
+
+void TestImageSurface::readCellsMatchesReadCell_data()
+{
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("count");
+    // The picture is 34 x 30 pixels: cells 0 to 16 lie inside it.
+    QTest::newRow("a band across the stroke") << 8 << 0 << 17;
+    QTest::newRow("past the right edge") << 4 << 10 << 12;
+    QTest::newRow("the last rows and beyond") << 28 << 0 << 17;
+    QTest::newRow("wholly below the picture") << 32 << 0 << 5;
+}
+
+void TestImageSurface::readCellsMatchesReadCell()
+{
+    QFETCH(int, top);
+    QFETCH(int, first);
+    QFETCH(int, count);
+    ImageSurface surface;
+    surface.setFontSize(20);
+    surface.setSize(500, 440);
+    surface.setScanArea(34, 30);
+    surface.clear();
+    surface.drawText(QStringLiteral("口"));
+
+    std::vector<Colour> pixels(8 * count);
+    std::vector<CellRead> read(count);
+    surface.readCells(top, first, count, pixels.data(), read.data());
+    for (int k = 0; k < count; ++k) {
+        Colour one[8];
+        const CellRead oneRead = surface.readCell(2 * (first + k), top, one);
+        QCOMPARE(read[k], oneRead);
+        if (oneRead == CellRead::Pixels)
+            for (int i = 0; i < 8; ++i)
+                QCOMPARE(pixels[8 * k + i], one[i]);
     }
 }
 

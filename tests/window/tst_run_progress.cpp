@@ -34,6 +34,8 @@ class TestRunProgress : public QObject {
 private slots:
     void redrawsOncePerWholePercent_data();
     void redrawsOncePerWholePercent();
+    void bandStepsRedrawAsCellsDo_data();
+    void bandStepsRedrawAsCellsDo();
     void barAndLabelFollowTheShare_data();
     void barAndLabelFollowTheShare();
     void yieldServesWaitingEventsAndReportsAStop();
@@ -62,7 +64,7 @@ void TestRunProgress::redrawsOncePerWholePercent()
     RunProgress bar(*box, &kNotClosing, kEveryTurn);
     int firstRedrawAt = 0;
     for (int count = 1; count <= cells; ++count) {
-        bar.onCell(count, total);
+        bar.onCells(count, count, total);
         if (firstRedrawAt == 0 && bar.redrawCount() == 1)
             firstRedrawAt = count;
     }
@@ -74,6 +76,37 @@ void TestRunProgress::redrawsOncePerWholePercent()
     QCOMPARE(box->percent(), 100);
     const QImage image = box->picture();
     QVERIFY(isBlue(image.pixel(image.width() - 1, image.height() - 1)));
+}
+
+void TestRunProgress::bandStepsRedrawAsCellsDo_data()
+{
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("cells");
+    QTest::addColumn<int>("band");
+    QTest::newRow("bands of 14 over 78: a new percent every cell") << 78 << 98 << 14;
+    QTest::newRow("bands wider than a percent") << 1000 << 1100 << 37;
+    QTest::newRow("one band for the whole run") << 500 << 520 << 520;
+}
+
+void TestRunProgress::bandStepsRedrawAsCellsDo()
+{
+    QFETCH(int, total);
+    QFETCH(int, cells);
+    QFETCH(int, band);
+
+    auto cellBox = makeBox();
+    RunProgress byCell(*cellBox, &kNotClosing, kEveryTurn);
+    for (int count = 1; count <= cells; ++count)
+        byCell.onCells(count, count, total);
+
+    auto bandBox = makeBox();
+    RunProgress byBand(*bandBox, &kNotClosing, kEveryTurn);
+    for (int first = 1; first <= cells; first += band)
+        byBand.onCells(first, std::min(first + band - 1, cells), total);
+
+    QCOMPARE(byBand.redrawCount(), byCell.redrawCount());
+    QCOMPARE(bandBox->percent(), cellBox->percent());
+    QCOMPARE(bandBox->picture(), cellBox->picture()); // the last redraw shows the same count
 }
 
 void TestRunProgress::barAndLabelFollowTheShare_data()
@@ -96,7 +129,7 @@ void TestRunProgress::barAndLabelFollowTheShare()
 
     auto box = makeBox();
     RunProgress bar(*box, &kNotClosing, kEveryTurn);
-    bar.onCell(count, total);
+    bar.onCells(count, count, total);
     const QImage image = box->picture();
     QCOMPARE(image.size(), QSize(315, 18));
 
