@@ -9,6 +9,7 @@ packages=(
   libbenchmark-dev
   fonts-ipafont-gothic fonts-dejavu-core
   fonts-dejavu-extra fonts-urw-base35  # symbol, very tall and very wide designs for the font tests
+  fonts-noto-color-emoji  # emoji draw as themselves where the chosen font lacks them
   xdg-utils
 )
 

@@ -34,6 +34,7 @@ public:
 
     void clear() override;
     void drawText(const QString &text) override;
+    int drawnWidth() const override { return m_drawnWidth; }
 
     Colour pixel(int x, int y) const override
     {
@@ -57,6 +58,7 @@ public:
 private:
 
     void resizeImage(int width, int height);
+    void widenImage(int width);
 
     QFont m_font;
     float m_twipsPerPixelX = 15;
@@ -68,6 +70,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     qreal m_drawingY = 0;
+    int m_drawnWidth = 0;
     // What the drawings since the last clear may have touched.
     QRect m_dirty;
     // What the scan reads; drawing is clipped to it.
