@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -69,6 +70,8 @@ private slots:
     void captionsAreExact();
     void typingStopsAtTheLimit_data();
     void typingStopsAtTheLimit();
+    void pasteKeepsWhatFits_data();
+    void pasteKeepsWhatFits();
     void refusesInput_data();
     void refusesInput();
     void runWritesTheEngineBanner_data();
@@ -185,6 +188,53 @@ void TestMainWindow::typingStopsAtTheLimit()
     edit->setFocus();
     QTest::keyClicks(edit, typed);
     QCOMPARE(edit->text(), kept);
+}
+
+void TestMainWindow::pasteKeepsWhatFits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("caret"); // -1: all of it selected, as the window selects it
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("caretAfter");
+
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const QString flag = QStringLiteral("🇯🇵");
+    QTest::newRow("41 characters into the text box")
+        << "textBox" << "ここに文字を入力してください" << -1 << letters.left(41) << letters.left(40) << 40;
+    QTest::newRow("41 flags of two code points each into the text box")
+        << "textBox" << "" << 0 << flag.repeated(41) << flag.repeated(40) << int(flag.size()) * 40;
+    QTest::newRow("into the middle, between what was there")
+        << "textBox" << "<>" << 1 << letters.left(40) << "<" + letters.left(38) + ">" << 39;
+    QTest::newRow("into a full text box") << "textBox" << QString(40, u'=') << 40 << "xyz" << QString(40, u'=') << 40;
+    QTest::newRow("2 characters into the replacement box") << "replacementBox" << "@" << -1 << "xy" << "x" << 1;
+    QTest::newRow("an emoji with its selector, then more, into the replacement box")
+        << "replacementBox" << "@" << -1 << "❤️x" << "❤️" << 2;
+}
+
+void TestMainWindow::pasteKeepsWhatFits()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, before);
+    QFETCH(int, caret);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    QFETCH(int, caretAfter);
+
+    auto h = makeHarness();
+    QVERIFY(h);
+    auto *edit = h->control<QLineEdit>(name);
+    edit->setText(before);
+    edit->setFocus();
+    if (caret < 0)
+        edit->selectAll();
+    else
+        edit->setCursorPosition(caret);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keySequence(edit, QKeySequence::Paste);
+    QCOMPARE(edit->text(), kept);
+    QCOMPARE(edit->cursorPosition(), caretAfter);
 }
 
 void TestMainWindow::refusesInput_data()
