@@ -77,6 +77,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     setFixedSize(m_twips.toPixelsX(kOuterWidthTwips), m_twips.toPixelsY(kOuterHeightTwips));
     createControls();
     fillLists();
+    // Every key press of the program, message boxes included, passes eventFilter.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -145,7 +147,6 @@ void MainWindow::createControls()
     m_replacementBox->setValidator(new CharacterLimitValidator(1, m_replacementBox));
     m_replacementBox->setAlignment(Qt::AlignCenter);
     m_replacementBox->setFont(windowFont(kDefaultGothic, 11.25));
-    m_replacementBox->installEventFilter(this);
     tint(m_replacementBox, 0x00FFC0FF);
 
     m_horizontalBox = new QCheckBox(QStringLiteral("横書き"), this);
@@ -251,11 +252,16 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // The replacement box holds one character: Enter there neither breaks the
-    // line nor starts a run.
-    if (watched == m_replacementBox && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        // A held Enter repeats: one press is one run, or one message that
+        // stays until Enter is pressed again.
+        if (enter && key->isAutoRepeat())
+            return true;
+        // The replacement box holds one character: Enter there neither breaks
+        // the line nor starts a run.
+        if (enter && watched == m_replacementBox)
             return true;
     }
     return QWidget::eventFilter(watched, event);

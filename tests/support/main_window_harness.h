@@ -46,6 +46,7 @@ struct Harness {
     QStringList editorPaths;
     IoResult editorAnswer; // what the recorded editor launch answers
     std::function<void(int lines)> onLine; // after each line a run writes
+    std::function<void(const Message &)> onMessage; // after a message is recorded
     std::unique_ptr<MainWindow> form;
 
     template <class T = QWidget>
@@ -80,7 +81,11 @@ inline std::unique_ptr<Harness> makeHarness(const QString &path = QString())
     h->path = path.isEmpty() ? h->dir.filePath(QStringLiteral("Vorlett（無題）.txt")) : path;
     h->editorAnswer = IoResult::success(h->path);
     MainWindowServices services;
-    services.showMessage = [h](QWidget *, const Message &message) { h->messages.append(message); };
+    services.showMessage = [h](QWidget *, const Message &message) {
+        h->messages.append(message);
+        if (h->onMessage)
+            h->onMessage(message);
+    };
     services.launchEditor = [h](const QString &editorPath) {
         h->editorPaths.append(editorPath);
         return h->editorAnswer.ok() ? IoResult::success(editorPath) : h->editorAnswer;

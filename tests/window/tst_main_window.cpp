@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -59,6 +61,22 @@ QStringList snapshot(const Harness &h)
 }
 
 
+// Enter held down on a control: one press, then the auto-repeats the system
+// sends (a release and a press each, both marked as repeats), then the release.
+void holdEnter(QWidget *target, int repeats)
+{
+    const auto send = [target](QEvent::Type type, bool repeat) {
+        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+        QApplication::sendEvent(target, &key);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < repeats; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+}
+
 }  // namespace
 
 class TestMainWindow : public QObject {
@@ -78,6 +96,9 @@ private slots:
     void runWritesTheEngineBanner();
     void enterKey_data();
     void enterKey();
+    void heldEnterStartsOneRun_data();
+    void heldEnterStartsOneRun();
+    void heldEnterLeavesTheMessageBoxOpen();
     void specifyPutsTheCaretOnTheReplacement();
     void fileOrEditorFailureLeavesTheWindowUsable_data();
     void fileOrEditorFailureLeavesTheWindowUsable();
@@ -391,6 +412,68 @@ void TestMainWindow::enterKey()
         QCOMPARE(snapshot(*h), before);
         QVERIFY(target->hasFocus());
     }
+}
+
+void TestMainWindow::heldEnterStartsOneRun_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("in the text box") << "textBox" << "A" << 1 << 0;
+    QTest::newRow("on the start button") << "startButton" << "A" << 1 << 0;
+    QTest::newRow("with an empty text box") << "textBox" << "" << 0 << 1;
+}
+
+void TestMainWindow::heldEnterStartsOneRun()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, text);
+    auto h = makeHarness();
+    QVERIFY(h);
+    h->setText("textBox", text);
+    h->setSize(20);
+    h->control(focus)->setFocus();
+
+    holdEnter(h->control(focus), 35); // about two seconds of a held key
+
+    QTEST(int(h->editorPaths.size()), "runs");
+    QTEST(int(h->messages.size()), "messages");
+}
+
+void TestMainWindow::heldEnterLeavesTheMessageBoxOpen()
+{
+    auto h = makeHarness();
+    QVERIFY(h);
+    h->setText("textBox", "");
+    h->control("textBox")->setFocus();
+    // The refusal in a real modal box, with Enter still held while it is open.
+    bool openAfterRepeats = false;
+    h->onMessage = [&](const Message &message) {
+        if (h->messages.size() > 1)
+            return; // a second box would be the fault; it is counted, not shown
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            // The box's OK button takes the keys, as it has the focus in the box.
+            QWidget *ok = box->button(QMessageBox::Ok);
+            for (int i = 0; i < 20; ++i) {
+                QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+                QApplication::sendEvent(ok, &repeat);
+            }
+            openAfterRepeats = box->isVisible();
+            QTest::keyClick(ok, Qt::Key_Return); // pressed again: the box goes
+            box->close();                        // whatever became of it
+        });
+        showMessageBox(h->form.get(), message);
+    };
+
+    holdEnter(h->control("textBox"), 35);
+
+    QVERIFY(openAfterRepeats);
+    QCOMPARE(h->messages.size(), 1);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestMainWindow::specifyPutsTheCaretOnTheReplacement()
