@@ -3,6 +3,7 @@
 #include "banner_run.h"
 #include "blank_banner.h"
 #include "character_limit.h"
+#include "control_tint.h"
 #include "font_substitutes.h"
 #include "input_rules.h"
 #include "narrow_arrow_style.h"
@@ -42,15 +43,6 @@ QFont windowFont(const QString &family, double points)
 QFont captionFont()
 {
     return windowFont(kProportionalGothic, 11.25);
-}
-
-void tint(QWidget *widget, std::uint32_t bgr)
-{
-    // Base for text boxes, Button for drop-down lists drawn as buttons.
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, colourFromBgr(bgr));
-    palette.setColor(QPalette::Button, colourFromBgr(bgr));
-    widget->setPalette(palette);
 }
 
 // What happened, where, the system's reason, and what the user can do about it.
@@ -98,7 +90,7 @@ void MainWindow::createControls()
     m_textBox = new QLineEdit(QStringLiteral("ここに文字を入力してください"), this);
     place(m_textBox, "textBox", 330, 540, 4725, 405);
     m_textBox->setValidator(new CharacterLimitValidator(kTypingLimit, m_textBox));
-    tint(m_textBox, 0x00FFC0C0);
+    tintTextBox(m_textBox, 0x00FFC0C0);
 
     m_fontFrame = new QGroupBox(QStringLiteral("フォント"), this);
     place(m_fontFrame, "fontFrame", 330, 1185, 4740, 1440);
@@ -107,13 +99,13 @@ void MainWindow::createControls()
     m_fontList = new QComboBox(m_fontFrame);
     place(m_fontList, "fontList", 345, 450, 2970, 360);
     m_fontList->setFont(windowFont(kProportionalGothic, 12));
-    tint(m_fontList, 0x00C0FFC0);
+    tintList(m_fontList, 0x00C0FFC0);
 
     m_sizeList = new QComboBox(m_fontFrame);
     place(m_sizeList, "sizeList", 3600, 450, 795, 360);
     m_sizeList->setFont(windowFont(kProportionalGothic, 12));
-    tint(m_sizeList, 0x00C0E0FF);
     m_sizeList->setStyle(new NarrowArrowStyle(this));
+    tintList(m_sizeList, 0x00C0E0FF);
 
     m_italicBox = new QCheckBox(QStringLiteral("Italic （斜体）"), m_fontFrame);
     place(m_italicBox, "italicBox", 480, 915, 1815, 330);
@@ -147,7 +139,7 @@ void MainWindow::createControls()
     m_replacementBox->setValidator(new CharacterLimitValidator(1, m_replacementBox));
     m_replacementBox->setAlignment(Qt::AlignCenter);
     m_replacementBox->setFont(windowFont(kDefaultGothic, 11.25));
-    tint(m_replacementBox, 0x00FFC0FF);
+    tintTextBox(m_replacementBox, 0x00FFC0FF);
 
     m_horizontalBox = new QCheckBox(QStringLiteral("横書き"), this);
     place(m_horizontalBox, "horizontalBox", 570, 4245, 1095, 360);
