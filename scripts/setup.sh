@@ -6,11 +6,13 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
+  libxcb1-dev  # the frame an X11 window manager gives the window
   libbenchmark-dev
   fonts-ipafont-gothic fonts-dejavu-core
   fonts-dejavu-extra fonts-urw-base35  # symbol, very tall and very wide designs for the font tests
   fonts-noto-color-emoji  # emoji draw as themselves where the chosen font lacks them
   xdg-utils
+  xvfb openbox  # a real X server and window manager for the framing test
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "banner_run.h"
 #include "blank_banner.h"
 #include "character_limit.h"
+#include "frame_extents_watch.h"
 #include "control_tint.h"
 #include "font_substitutes.h"
 #include "input_rules.h"
@@ -10,12 +11,14 @@
 #include "progress_box.h"
 #include "run_progress.h"
 #include "termination_signals.h"
+#include "window_centring.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -189,20 +192,29 @@ void MainWindow::fillLists()
 void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!m_centred) {
-        centreOnScreen();
-        m_centred = true;
-    }
+    if (m_centred)
+        return;
+    m_centred = true;
+    // A Wayland compositor places windows itself.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    centreOnScreen(QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                            frame.right() - client.right(), frame.bottom() - client.bottom()));
+    // An X11 window manager frames the window only now; centred again with
+    // each frame it gives it. A move by the user leaves the frame as it is.
+    FrameExtentsWatch::watch(windowHandle(), [this](const QMargins &frame) { centreOnScreen(frame); }, this);
 }
 
-void MainWindow::centreOnScreen()
+void MainWindow::centreOnScreen(const QMargins &frame)
 {
     const QScreen *target = screen();
     if (!target)
         return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(target->availableGeometry().center());
-    move(frame.topLeft());
+    const QSize frameSize = size().grownBy(frame);
+    const QPoint frameTopLeft = centredFrameTopLeft(target->availableGeometry(), frameSize);
+    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
 }
 
 void MainWindow::focusReplacementWhenChosen(int choice)

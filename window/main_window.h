@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
+class QMargins;
 class QPushButton;
 
 namespace orvendal {
@@ -36,7 +37,8 @@ protected:
 private:
     void createControls();
     void fillLists();
-    void centreOnScreen();
+    // The frame's borders around the client area, title bar included.
+    void centreOnScreen(const QMargins &frame);
 
     void startRun();
     void focusReplacementWhenChosen(int choice);

@@ -8,6 +8,7 @@
 #include "image_surface.h"
 #include "line_sink.h"
 #include "progress_sink.h"
+#include "window_centring.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -185,6 +186,8 @@ private slots:
     void heldEnterLeavesTheMessageBoxOpen();
     void tintedControlsReadInAnyTheme_data();
     void tintedControlsReadInAnyTheme();
+    void frameIsCentredOnTheFreeArea_data();
+    void frameIsCentredOnTheFreeArea();
     void specifyPutsTheCaretOnTheReplacement();
     void fileOrEditorFailureLeavesTheWindowUsable_data();
     void fileOrEditorFailureLeavesTheWindowUsable();
@@ -628,6 +631,28 @@ void TestMainWindow::tintedControlsReadInAnyTheme()
         list->hidePopup();
         QVERIFY2(popUp >= 4.5, qPrintable(name + QStringLiteral(" pop-up: %1").arg(popUp)));
     }
+}
+
+void TestMainWindow::frameIsCentredOnTheFreeArea_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::newRow("before the window manager frames it")
+        << QRect(0, 0, 1280, 1024) << QSize(365, 331) << QPoint(457, 346);
+    QTest::newRow("with a title bar and borders")
+        << QRect(0, 0, 1280, 1024) << QSize(367, 352) << QPoint(456, 336);
+    QTest::newRow("below a panel") << QRect(0, 32, 1280, 992) << QSize(367, 352) << QPoint(456, 352);
+    QTest::newRow("on a second screen") << QRect(1280, 0, 1920, 1080) << QSize(367, 352) << QPoint(2056, 364);
+    QTest::newRow("larger than the screen: the title bar stays on it")
+        << QRect(0, 24, 320, 240) << QSize(367, 352) << QPoint(0, 24);
+}
+
+void TestMainWindow::frameIsCentredOnTheFreeArea()
+{
+    QFETCH(QRect, available);
+    QFETCH(QSize, frame);
+    QTEST(centredFrameTopLeft(available, frame), "topLeft");
 }
 
 void TestMainWindow::specifyPutsTheCaretOnTheReplacement()
