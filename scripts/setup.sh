@@ -7,6 +7,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libxcb1-dev  # the frame an X11 window manager gives the window
+  libfontconfig-dev  # which foundries' entries in the font list are one face
   libbenchmark-dev
   fonts-ipafont-gothic fonts-dejavu-core
   fonts-dejavu-extra fonts-urw-base35  # symbol, very tall and very wide designs for the font tests

@@ -60,7 +60,15 @@ QString installedFamilyFor(const QString &name)
 
 bool isFontInstalled(const QString &name)
 {
-    return QFontDatabase::hasFamily(name) || installedFamilyFor(name) != name;
+    // hasFamily reads a family's own brackets as a foundry; the list has it whole.
+    return QFontDatabase::hasFamily(name) || installedFamilyFor(name) != name
+        || QFontDatabase::families().contains(name, Qt::CaseInsensitive);
+}
+
+bool standsForDefaultGothic(const QString &family)
+{
+    registerFontSubstitutes();
+    return family == kDefaultGothic || QFont::substitutes(kDefaultGothic).contains(family, Qt::CaseInsensitive);
 }
 
 }  // namespace orvendal

@@ -1,8 +1,8 @@
 #include "image_surface.h"
 
+#include "font_families.h"
 #include "font_substitutes.h"
 
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QPainter>
@@ -76,7 +76,10 @@ ImageSurface::ImageSurface()
 void ImageSurface::setFontName(const QString &name)
 {
     // Nothing chosen: keep drawing with the default gothic.
-    m_font.setFamily(installedFamilyFor(name.isEmpty() ? kDefaultGothic : name));
+    const QString family = installedFamilyFor(name.isEmpty() ? kDefaultGothic : name);
+    // Qt reads "Family [Foundry]" out of a name, so a family whose own name
+    // has brackets is only found among the fallbacks, which Qt takes whole.
+    m_font.setFamilies(family.contains(u'[') ? QStringList{family, family} : QStringList{family});
 }
 
 QString ImageSurface::fontName() const
@@ -250,7 +253,7 @@ void ImageSurface::drawText(const QString &text)
 
 QStringList ImageSurface::installedFonts() const
 {
-    return QFontDatabase::families();
+    return choosableFamilies();
 }
 
 }  // namespace orvendal

@@ -50,7 +50,7 @@ public:
     float twipsPerPixelX() const override { return m_twipsPerPixelX; }
     float twipsPerPixelY() const override { return m_twipsPerPixelY; }
 
-    // The families a user may choose from.
+    // The families a user may choose from, each face once, collated.
     QStringList installedFonts() const;
 
     const QImage &image() const { return m_image; }

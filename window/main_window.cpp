@@ -177,16 +177,15 @@ void MainWindow::fillLists()
 
     m_fontList->clear();
     m_fontList->addItems(m_surface.installedFonts());
-    m_fontList->model()->sort(0);
-    // Adding to an empty list selects its first entry; only an exact match may be selected.
-    m_fontList->setCurrentIndex(-1);
+    // Adding to an empty list selects its first entry. Only the family the
+    // surface found for the default gothic may be selected, and only when it
+    // is the gothic or one of its stand-ins: no font is chosen for the user.
     const QString current = m_surface.fontName();
-    for (int i = 0; i < m_fontList->count(); ++i) {
-        if (m_fontList->itemText(i) == current) {
-            m_fontList->setCurrentIndex(i);
-            break;
-        }
-    }
+    int index = m_fontList->findText(current, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (index < 0 && current.endsWith(u']')) // listed once, without the foundry Qt names it with
+        index = m_fontList->findText(current.left(current.lastIndexOf(QLatin1String(" ["))),
+                                     Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    m_fontList->setCurrentIndex(standsForDefaultGothic(m_fontList->itemText(index)) ? index : -1);
 }
 
 void MainWindow::showEvent(QShowEvent *event)

@@ -226,10 +226,11 @@ void TestHardeningText::blankBannerIsToldAfterTheRun()
 {
     auto h = makeHarness();
     QVERIFY(h);
-    // Qt draws nothing at all with this symbol font, whatever the text.
+    // Qt draws nothing at all with this symbol font, whatever the text. The
+    // list holds its two formats as one entry; the message names the face drawn.
     const QString symbols = QStringLiteral("Standard Symbols PS [URW ]");
     auto *fonts = h->control<QComboBox>("fontList");
-    const int index = fonts->findText(symbols);
+    const int index = fonts->findText(QStringLiteral("Standard Symbols PS"));
     if (index < 0)
         QSKIP("needs fonts-urw-base35");
     fonts->setCurrentIndex(index);

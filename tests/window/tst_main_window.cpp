@@ -1,6 +1,7 @@
 #include "banner_layout.h"
 #include "banner_settings.h"
 #include "engine_banner.h"
+#include "font_families.h"
 #include "main_window.h"
 #include "main_window_harness.h"
 #include "generate.h"
@@ -221,15 +222,14 @@ void TestMainWindow::startsWithTheDefaults()
     QCOMPARE(sizes, QString("20 30 40 50 60 70 80 90 100 110 120 130 140 150 200").split(' '));
     QCOMPARE(sizeList->currentText(), QStringLiteral("50"));
 
-    // The list holds every installed font, sorted, with the surface's font selected.
+    // The list holds every installed face, in the language's order, with the
+    // default gothic's stand-in selected.
     auto *fontList = h->control<QComboBox>("fontList");
     QStringList fonts;
     for (int i = 0; i < fontList->count(); ++i)
         fonts.append(fontList->itemText(i));
-    QStringList expected = ImageSurface().installedFonts();
-    std::sort(expected.begin(), expected.end(),
-              [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
-    QCOMPARE(fonts, expected);
+    QCOMPARE(fonts, ImageSurface().installedFonts());
+    QCOMPARE(fonts, collated(fonts));
     QCOMPARE(fontList->currentText(), QStringLiteral("IPAGothic"));
 
     QVERIFY(h->control<QAbstractButton>("horizontalBox")->isChecked());
