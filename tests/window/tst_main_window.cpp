@@ -1,5 +1,6 @@
 #include "banner_layout.h"
 #include "banner_settings.h"
+#include "dark_pixel.h"
 #include "engine_banner.h"
 #include "font_families.h"
 #include "main_window.h"
@@ -9,6 +10,7 @@
 #include "image_surface.h"
 #include "line_sink.h"
 #include "progress_sink.h"
+#include "run_setup.h"
 #include "window_centring.h"
 
 #include <QAbstractButton>
@@ -180,6 +182,7 @@ private slots:
     void refusesInput();
     void runWritesTheEngineBanner_data();
     void runWritesTheEngineBanner();
+    void overflowingTextKeepsItsLastCharacter();
     void enterKey_data();
     void enterKey();
     void heldEnterStartsOneRun_data();
@@ -464,6 +467,47 @@ void TestMainWindow::runWritesTheEngineBanner()
     QCOMPARE(textBox->selectedText(), text);
     QCOMPARE(h->editorPaths, QStringList{h->path});
     QVERIFY(h->messages.isEmpty());
+}
+
+void TestMainWindow::overflowingTextKeepsItsLastCharacter()
+{
+    // Drawn wider than its three characters' share of the scan: the family,
+    // the rainbow flag, then the "A", last.
+    BannerSettings settings;
+    settings.text = QStringLiteral("👨‍👩‍👧‍👦🏳️‍🌈A");
+    settings.fontSize = 20;
+    auto h = makeHarness();
+    QVERIFY(h);
+    h->setText("textBox", settings.text);
+    h->setSize(20);
+    h->run();
+    QCOMPARE(h->editorPaths.size(), 1);
+    QStringList lines = h->fileLines();
+    QCOMPARE(lines.takeLast(), QString());
+
+    // The rightmost ink of the whole drawing, on a picture wide enough for all of it.
+    settings.fontName = h->fontName();
+    ImageSurface whole;
+    setSurfaceFont(whole, settings);
+    const BannerLayout layout = bannerLayoutFor(settings, whole);
+    whole.setSize(10 * layout.surfaceWidth, layout.surfaceHeight);
+    whole.clear();
+    whole.drawText(settings.text);
+    int rightmostInk = -1;
+    for (int y = 0; y < 4 * layout.bandCount(); ++y)
+        for (int x = 0; x < whole.image().width(); ++x)
+            if (isDarkPixel(whole.pixel(x, y)))
+                rightmostInk = std::max(rightmostInk, x);
+    QVERIFY2(rightmostInk >= 2 * layout.columnCount(), "the drawing reaches past the layout's scan");
+
+    // The banner reaches as far: the "A" is in it.
+    QCOMPARE(lines.size(), layout.bandCount());
+    bool inkThere = false;
+    for (const QString &line : lines) {
+        QVERIFY2(line.size() > rightmostInk / 2, qPrintable(QString::number(line.size())));
+        inkThere = inkThere || line[rightmostInk / 2] != u' ';
+    }
+    QVERIFY(inkThere);
 }
 
 void TestMainWindow::enterKey_data()
