@@ -89,15 +89,15 @@ QPalette darkPalette()
     palette.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, QColor(0x7f, 0x7f, 0x7f));
+        palette.setColor(QPalette::Disabled, role, QColor(0x91, 0x91, 0x90));
     return palette;
 }
 
-// A style that, like some dark ones, paints the lists in its own colours
-// whatever their palette says, and pops them up as plain lists.
-class OwnColourListStyle final : public QProxyStyle {
+// A style that, like some dark ones, paints lists and disabled text boxes in
+// its own colours whatever their palette says, and pops lists up as plain lists.
+class OwnColourStyle final : public QProxyStyle {
 public:
-    OwnColourListStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    OwnColourStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget) const override
@@ -108,6 +108,13 @@ public:
         QStyleOptionComboBox own(*list);
         own.palette.setColor(QPalette::Button, QApplication::palette().color(QPalette::Button));
         QProxyStyle::drawComplexControl(control, &own, painter, widget);
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element != PE_PanelLineEdit || (option->state & State_Enabled))
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        painter->fillRect(option->rect, QApplication::palette().color(QPalette::Disabled, QPalette::Window));
     }
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returned) const override
@@ -612,18 +619,20 @@ void TestMainWindow::heldEnterLeavesTheMessageBoxOpen()
 void TestMainWindow::tintedControlsReadInAnyTheme_data()
 {
     QTest::addColumn<bool>("dark");
-    QTest::addColumn<bool>("ownColourLists");
+    QTest::addColumn<bool>("ownColours");
     QTest::addColumn<bool>("running"); // the controls disabled
     QTest::newRow("light theme") << false << false << false;
+    QTest::newRow("light theme, during a run") << false << false << true;
     QTest::newRow("dark theme") << true << false << false;
-    QTest::newRow("dark theme, lists in the style's own colours") << true << true << false;
     QTest::newRow("dark theme, during a run") << true << false << true;
+    QTest::newRow("dark theme, a style's own colours") << true << true << false;
+    QTest::newRow("dark theme, a style's own colours, during a run") << true << true << true;
 }
 
 void TestMainWindow::tintedControlsReadInAnyTheme()
 {
     QFETCH(bool, dark);
-    QFETCH(bool, ownColourLists);
+    QFETCH(bool, ownColours);
     QFETCH(bool, running);
 
     // The desktop's theme, as it is when the program starts; put back afterwards.
@@ -633,8 +642,8 @@ void TestMainWindow::tintedControlsReadInAnyTheme()
         QApplication::setPalette(desktopPalette);
         QApplication::setStyle(desktopStyle);
     });
-    if (ownColourLists)
-        QApplication::setStyle(new OwnColourListStyle);
+    if (ownColours)
+        QApplication::setStyle(new OwnColourStyle);
     if (dark)
         QApplication::setPalette(darkPalette());
 
