@@ -181,10 +181,8 @@ private slots:
     void startsWithTheDefaults();
     void captionsAreExact_data();
     void captionsAreExact();
-    void typingStopsAtTheLimit_data();
-    void typingStopsAtTheLimit();
-    void pasteKeepsWhatFits_data();
-    void pasteKeepsWhatFits();
+    void boxKeepsWhatFits_data();
+    void boxKeepsWhatFits();
     void refusesInput_data();
     void refusesInput();
     void runWritesTheEngineBanner_data();
@@ -285,62 +283,43 @@ void TestMainWindow::captionsAreExact()
     QTEST(shown, "caption");
 }
 
-void TestMainWindow::typingStopsAtTheLimit_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("kept");
-
-    QTest::newRow("textBox takes 40 characters") << "textBox" << QString(45, 'a') << QString(40, 'a');
-    QTest::newRow("replacementBox takes one") << "replacementBox" << "xy" << "x";
-}
-
-void TestMainWindow::typingStopsAtTheLimit()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, typed);
-    QFETCH(QString, kept);
-
-    auto h = makeHarness();
-    QVERIFY(h);
-    auto *edit = h->control<QLineEdit>(name);
-    edit->clear();
-    edit->setFocus();
-    QTest::keyClicks(edit, typed);
-    QCOMPARE(edit->text(), kept);
-}
-
-void TestMainWindow::pasteKeepsWhatFits_data()
+void TestMainWindow::boxKeepsWhatFits_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("before");
     QTest::addColumn<int>("caret"); // -1: all of it selected, as the window selects it
-    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("pasted"); // else typed, key by key
+    QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("kept");
     QTest::addColumn<int>("caretAfter");
 
+    QTest::newRow("textBox takes 40 characters typed")
+        << "textBox" << "" << 0 << false << QString(45, 'a') << QString(40, 'a') << 40;
+    QTest::newRow("replacementBox takes one typed") << "replacementBox" << "" << 0 << false << "xy" << "x" << 1;
+
     const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
     const QString flag = QStringLiteral("🇯🇵");
-    QTest::newRow("41 characters into the text box")
-        << "textBox" << "ここに文字を入力してください" << -1 << letters.left(41) << letters.left(40) << 40;
-    QTest::newRow("41 flags of two code points each into the text box")
-        << "textBox" << "" << 0 << flag.repeated(41) << flag.repeated(40) << int(flag.size()) * 40;
-    QTest::newRow("into the middle, between what was there")
-        << "textBox" << "<>" << 1 << letters.left(40) << "<" + letters.left(38) + ">" << 39;
-    QTest::newRow("into a full text box") << "textBox" << QString(40, u'=') << 40 << "xyz" << QString(40, u'=') << 40;
-    QTest::newRow("2 characters into the replacement box") << "replacementBox" << "@" << -1 << "xy" << "x" << 1;
-    QTest::newRow("an emoji with its selector, then more, into the replacement box")
-        << "replacementBox" << "@" << -1 << "❤️x" << "❤️" << 2;
+    QTest::newRow("41 characters pasted into the text box")
+        << "textBox" << "ここに文字を入力してください" << -1 << true << letters.left(41) << letters.left(40) << 40;
+    QTest::newRow("41 flags of two code points each pasted into the text box")
+        << "textBox" << "" << 0 << true << flag.repeated(41) << flag.repeated(40) << int(flag.size()) * 40;
+    QTest::newRow("pasted into the middle, between what was there")
+        << "textBox" << "<>" << 1 << true << letters.left(40) << "<" + letters.left(38) + ">" << 39;
+    QTest::newRow("pasted into a full text box")
+        << "textBox" << QString(40, u'=') << 40 << true << "xyz" << QString(40, u'=') << 40;
+    QTest::newRow("2 characters pasted into the replacement box")
+        << "replacementBox" << "@" << -1 << true << "xy" << "x" << 1;
+    QTest::newRow("an emoji with its selector, then more, pasted into the replacement box")
+        << "replacementBox" << "@" << -1 << true << "❤️x" << "❤️" << 2;
 }
 
-void TestMainWindow::pasteKeepsWhatFits()
+void TestMainWindow::boxKeepsWhatFits()
 {
     QFETCH(QString, name);
     QFETCH(QString, before);
     QFETCH(int, caret);
-    QFETCH(QString, pasted);
-    QFETCH(QString, kept);
-    QFETCH(int, caretAfter);
+    QFETCH(bool, pasted);
+    QFETCH(QString, input);
 
     auto h = makeHarness();
     QVERIFY(h);
@@ -351,10 +330,14 @@ void TestMainWindow::pasteKeepsWhatFits()
         edit->selectAll();
     else
         edit->setCursorPosition(caret);
-    QApplication::clipboard()->setText(pasted);
-    QTest::keySequence(edit, QKeySequence::Paste);
-    QCOMPARE(edit->text(), kept);
-    QCOMPARE(edit->cursorPosition(), caretAfter);
+    if (pasted) {
+        QApplication::clipboard()->setText(input);
+        QTest::keySequence(edit, QKeySequence::Paste);
+    } else {
+        QTest::keyClicks(edit, input);
+    }
+    QTEST(edit->text(), "kept");
+    QTEST(edit->cursorPosition(), "caretAfter");
 }
 
 void TestMainWindow::refusesInput_data()
