@@ -4,7 +4,8 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#ifdef ORVENDAL_X11_FRAMES
+#if defined(ORVENDAL_X11_FRAMES) && QT_CONFIG(xcb)
+#define ORVENDAL_WATCH_FRAMES
 #include <xcb/xcb.h>
 
 #include <memory>
@@ -12,12 +13,14 @@
 
 namespace orvendal {
 
-#ifdef ORVENDAL_X11_FRAMES
+#ifdef ORVENDAL_WATCH_FRAMES
 
 struct FrameExtentsWatch::Native {
     xcb_connection_t *connection = nullptr;
     xcb_window_t window = 0;
     xcb_atom_t atom = XCB_ATOM_NONE;
+    bool told = false;
+    QMargins frame; // as last told
 };
 
 FrameExtentsWatch *FrameExtentsWatch::watch(QWindow *window, Changed changed, QObject *parent)
@@ -76,8 +79,13 @@ void FrameExtentsWatch::tellExtents()
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
         return; // not framed yet
     const auto *extents = static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
-    // Left, right, top, bottom.
-    m_changed(QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3])));
+    // Left, right, top, bottom. Set again unchanged, they are no news.
+    const QMargins frame{int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3])};
+    if (m_native->told && frame == m_native->frame)
+        return;
+    m_native->told = true;
+    m_native->frame = frame;
+    m_changed(frame);
 }
 
 #else

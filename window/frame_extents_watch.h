@@ -16,6 +16,7 @@ namespace orvendal {
 // later event of the window's, and may take one still being built for it.
 class FrameExtentsWatch final : public QObject, public QAbstractNativeEventFilter {
 public:
+    // Told the frame's borders, title bar included, each time they change.
     using Changed = std::function<void(const QMargins &extents)>;
 
     // Null where the program is no X11 client, or was built without XCB.
