@@ -8,7 +8,7 @@
 #define ORVENDAL_WATCH_FRAMES
 #include <xcb/xcb.h>
 
-#include <memory>
+#include <cstdlib>
 #endif
 
 namespace orvendal {
@@ -32,7 +32,7 @@ FrameExtentsWatch *FrameExtentsWatch::watch(QWindow *window, Changed changed, QO
 }
 
 FrameExtentsWatch::FrameExtentsWatch(QWindow *window, Changed changed, QObject *parent)
-    : QObject(parent), m_native(new Native), m_changed(std::move(changed))
+    : QObject(parent), m_native(std::make_unique<Native>()), m_changed(std::move(changed))
 {
     m_native->connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
     m_native->window = xcb_window_t(window->winId());
@@ -50,7 +50,6 @@ FrameExtentsWatch::FrameExtentsWatch(QWindow *window, Changed changed, QObject *
 FrameExtentsWatch::~FrameExtentsWatch()
 {
     QCoreApplication::instance()->removeNativeEventFilter(this);
-    delete m_native;
 }
 
 bool FrameExtentsWatch::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
@@ -98,7 +97,7 @@ FrameExtentsWatch *FrameExtentsWatch::watch(QWindow *, Changed, QObject *)
 }
 
 FrameExtentsWatch::FrameExtentsWatch(QWindow *, Changed changed, QObject *parent)
-    : QObject(parent), m_native(nullptr), m_changed(std::move(changed))
+    : QObject(parent), m_changed(std::move(changed))
 {
 }
 

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 class QWindow;
 
@@ -30,7 +31,7 @@ private:
     void tellExtents();
 
     struct Native;
-    Native *m_native;
+    std::unique_ptr<Native> m_native;
     Changed m_changed;
 };
 
