@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <cerrno>
 
@@ -43,9 +44,22 @@ QString bannerFilePath(const QString &directory)
     return QDir::toNativeSeparators(QDir(directory).filePath(kBannerFileName));
 }
 
+QString bannerDirectory(const QString &programDirectory, bool programDirectoryWritable,
+                        const QString &documentsDirectory)
+{
+    if (programDirectoryWritable || documentsDirectory.isEmpty())
+        return programDirectory;
+    return documentsDirectory;
+}
+
 QString defaultBannerFilePath()
 {
-    return bannerFilePath(QCoreApplication::applicationDirPath());
+    const QString program = QCoreApplication::applicationDirPath();
+    const QString directory = bannerDirectory(program, QFileInfo(program).isWritable(),
+                                              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (directory != program)
+        QDir().mkpath(directory);
+    return bannerFilePath(directory);
 }
 
 BannerFile::BannerFile() = default;

@@ -1,6 +1,7 @@
 #include "banner_file.h"
 #include "banner_viewer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -46,6 +47,9 @@ class TestBannerFile : public QObject {
 private slots:
     void path_data();
     void path();
+    void directory_data();
+    void directory();
+    void defaultPathIsBesideAWritableProgram();
     void linesEndWithCrLf();
     void replacesALongerFile();
     void fullWidthReplacementIsEncoded();
@@ -78,6 +82,33 @@ void TestBannerFile::path()
 {
     QFETCH(QString, directory);
     QTEST(bannerFilePath(directory), "path");
+}
+
+void TestBannerFile::directory_data()
+{
+    QTest::addColumn<bool>("programWritable");
+    QTest::addColumn<QString>("documents");
+    QTest::addColumn<QString>("directory");
+    const QString program = QStringLiteral("/opt/orvendal");
+    const QString documents = QStringLiteral("/home/u/ドキュメント");
+    QTest::newRow("an unpacked copy writes beside the program") << true << documents << program;
+    QTest::newRow("an installed copy writes to the documents") << false << documents << documents;
+    QTest::newRow("no documents folder known: the program's, whose failure is named")
+        << false << QString() << program;
+}
+
+void TestBannerFile::directory()
+{
+    QFETCH(bool, programWritable);
+    QFETCH(QString, documents);
+    QTEST(bannerDirectory(QStringLiteral("/opt/orvendal"), programWritable, documents), "directory");
+}
+
+void TestBannerFile::defaultPathIsBesideAWritableProgram()
+{
+    // The tests run from the build tree, which is writable.
+    QVERIFY(QFileInfo(QCoreApplication::applicationDirPath()).isWritable());
+    QCOMPARE(defaultBannerFilePath(), bannerFilePath(QCoreApplication::applicationDirPath()));
 }
 
 void TestBannerFile::linesEndWithCrLf()
