@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "banner_run.h"
+#include "banner_viewer_window.h"
 #include "blank_banner.h"
 #include "character_limit.h"
 #include "font_substitutes.h"
@@ -18,6 +19,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -299,10 +301,22 @@ void MainWindow::startRun()
     }
     if (isBlankBanner(settings.text, outcome.run))
         tell(QMessageBox::Information, blankBannerMessage(m_surface.fontName()));
-    const IoResult shown = m_services.launchEditor(outcome.file.path);
-    if (!shown.ok())
+    // The opener ends when it likes; the window goes on meanwhile.
+    m_services.launchEditor(outcome.file.path, [window = QPointer<MainWindow>(this)](const IoResult &opened) {
+        if (window && !opened.ok())
+            window->showInViewer(opened);
+    });
+}
+
+void MainWindow::showInViewer(const IoResult &editorFailure)
+{
+    if (m_closing)
+        return;
+    if (!m_viewer)
+        m_viewer = std::make_unique<BannerViewerWindow>();
+    if (const IoResult shown = m_viewer->showBanner(editorFailure); !shown.ok())
         tell(QMessageBox::Warning,
-             failureText(QStringLiteral("エディタを起動できませんでした！"), shown,
+             failureText(QStringLiteral("エディタを起動できませんでした！"), editorFailure,
                          QStringLiteral("ファイルはできています．テキストエディタで開いてください．")));
 }
 

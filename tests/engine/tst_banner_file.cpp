@@ -65,6 +65,7 @@ private slots:
     void fullDiskKeepsThePreviousBanner_data();
     void fullDiskKeepsThePreviousBanner();
     void editorGetsThePathAsOneArgument();
+    void openerGetsThePathUnchanged();
 };
 
 void TestBannerFile::path_data()
@@ -351,6 +352,23 @@ void TestBannerFile::editorGetsThePathAsOneArgument()
     QCOMPARE(command.program, QStringLiteral("xdg-open"));
 #endif
     QCOMPARE(command.arguments, QStringList{path});
+}
+
+void TestBannerFile::openerGetsThePathUnchanged()
+{
+    // The opener writes its last argument to a file, as it received it.
+    QTemporaryDir dir;
+    const QString received = dir.filePath(QStringLiteral("received"));
+    const QString path = QStringLiteral("/tmp/a b/$(touch pwned); \"q\" 'r' `s`/Vorlett（無題）.txt");
+    const EditorCommand command{QStringLiteral("sh"),
+                                {QStringLiteral("-c"), QStringLiteral("printf %s \"$1\" > \"$0\""), received, path}};
+    QList<IoResult> outcomes;
+    QVERIFY(openBannerFile(path, command, [&outcomes](const IoResult &result) { outcomes.append(result); }));
+    QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 60000);
+    QVERIFY2(outcomes[0].ok(), qPrintable(outcomes[0].reason));
+    QCOMPARE(outcomes[0].path, path);
+    QCOMPARE(QString::fromUtf8(readAll(received)), path);
+    QVERIFY(!QFile::exists(QStringLiteral("pwned")));
 }
 
 QTEST_GUILESS_MAIN(TestBannerFile)

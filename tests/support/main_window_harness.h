@@ -3,9 +3,12 @@
 // A real MainWindow with its messages and editor launches recorded and its banner
 // file in a fresh directory, driven through the controls' objectNames.
 
+#include "banner_viewer.h"
+#include "banner_viewer_window.h"
 #include "main_window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -45,6 +48,10 @@ struct Harness {
     QList<Message> messages;
     QStringList editorPaths;
     IoResult editorAnswer; // what the recorded editor launch answers
+    // A real opener instead, run on the file as xdg-open is; each outcome is
+    // kept when it ends, before the window hears of it.
+    EditorCommand opener;
+    QList<IoResult> openerOutcomes;
     std::function<void(int lines)> onLine; // after each line a run writes
     std::unique_ptr<MainWindow> form;
 
@@ -61,6 +68,15 @@ struct Harness {
     void run() { click(QStringLiteral("startButton")); }
     QString fontName() const { return control<QComboBox>("fontList")->currentText(); }
     QStringList fileLines() const { return readFileLines(path); }
+
+    // The window's own banner viewer, once an editor has failed.
+    BannerViewerWindow *viewer() const
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *viewer = qobject_cast<BannerViewerWindow *>(widget))
+                return viewer;
+        return nullptr;
+    }
 
     QStringList enabledControls() const
     {
@@ -81,9 +97,18 @@ inline std::unique_ptr<Harness> makeHarness(const QString &path = QString())
     h->editorAnswer = IoResult::success(h->path);
     MainWindowServices services;
     services.showMessage = [h](QWidget *, const Message &message) { h->messages.append(message); };
-    services.launchEditor = [h](const QString &editorPath) {
+    services.launchEditor = [h](const QString &editorPath, EditorEnded ended) {
         h->editorPaths.append(editorPath);
-        return h->editorAnswer.ok() ? IoResult::success(editorPath) : h->editorAnswer;
+        if (h->opener.program.isEmpty()) {
+            ended(h->editorAnswer.ok() ? IoResult::success(editorPath) : h->editorAnswer);
+            return;
+        }
+        EditorCommand command = h->opener;
+        command.arguments.append(editorPath);
+        openBannerFile(editorPath, command, [h, ended](const IoResult &result) {
+            h->openerOutcomes.append(result);
+            ended(result);
+        });
     };
     services.bannerFilePath = h->path;
     services.lineWritten = [h](int lines) {
