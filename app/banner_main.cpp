@@ -1,9 +1,11 @@
 #include "banner_options.h"
 #include "command_run.h"
 #include "command_arguments.h"
+#include "program_translations.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -21,6 +23,7 @@ int main(int argc, char *argv[])
     char *qtArgv[] = {argv[0], nullptr};
     QGuiApplication app(qtArgc, qtArgv);
     QGuiApplication::setApplicationName(QStringLiteral("orvendal-banner"));
+    const ProgramTranslations translations(QLocale::system());
 
     const BannerOptions options = parseBannerOptions(decoded);
     switch (options.action) {

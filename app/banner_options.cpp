@@ -7,12 +7,18 @@
 #include "text_characters.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <limits>
 
 namespace orvendal {
 
 namespace {
+
+// The context these texts are translated in.
+struct BannerCommand {
+    Q_DECLARE_TR_FUNCTIONS(BannerCommand)
+};
 
 BannerOptions refused(const QString &message)
 {
@@ -27,7 +33,7 @@ BannerOptions refused(const QString &message)
 BannerOptions parseBannerOptions(const CommandArguments &decoded)
 {
     if (!decoded.undecodable.isEmpty())
-        return refused(QStringLiteral("引数「%1」はUTF-8の文字列ではありません．！").arg(decoded.undecodable));
+        return refused(BannerCommand::tr("引数「%1」はUTF-8の文字列ではありません．！").arg(decoded.undecodable));
     const QStringList &arguments = decoded.arguments;
 
     QCommandLineParser parser;
@@ -69,7 +75,7 @@ BannerOptions parseBannerOptions(const CommandArguments &decoded)
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1)
-        return refused(QStringLiteral("文字列は１つだけ指定してください！"));
+        return refused(BannerCommand::tr("文字列は１つだけ指定してください！"));
     // As the window's text box takes a pasted text: line breaks and tabs become spaces.
     const QString text = singleLineText(positional.value(0));
 
@@ -95,7 +101,7 @@ BannerOptions parseBannerOptions(const CommandArguments &decoded)
     if (const std::optional<InputRefusal> refusal = checkSettings(settings))
         return refused(refusal->message);
     if (parser.isSet(output) && parser.value(output).isEmpty())
-        return refused(QStringLiteral("出力ファイルを指定してください．！"));
+        return refused(BannerCommand::tr("出力ファイルを指定してください．！"));
     options.outputPath = parser.value(output);
     return options;
 }

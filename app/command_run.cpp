@@ -8,11 +8,17 @@
 #include "image_surface.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 namespace orvendal {
 
 namespace {
+
+// The context these texts are translated in.
+struct BannerCommand {
+    Q_DECLARE_TR_FUNCTIONS(BannerCommand)
+};
 
 void print(std::FILE *stream, const QString &text)
 {
@@ -22,9 +28,9 @@ void print(std::FILE *stream, const QString &text)
 
 int failed(std::FILE *err, const IoResult &result)
 {
-    print(err, QStringLiteral("orvendal-banner: %1: %2\n"
-                              "orvendal-banner: ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてください．\n")
-                   .arg(result.path, result.reason));
+    print(err, QStringLiteral("orvendal-banner: %1: %2\norvendal-banner: %3\n")
+                   .arg(result.path, result.reason,
+                        BannerCommand::tr("ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてください．")));
     return kExitFailed;
 }
 
@@ -40,7 +46,7 @@ int runBannerCommand(const BannerOptions &options, std::FILE *out, std::FILE *er
         StreamLineSink lines(out);
         result = makeBanner(settings, surface, lines, progress);
         if (result.outcome != GenerateOutcome::Completed || std::fflush(out) != 0) {
-            print(err, QStringLiteral("orvendal-banner: 標準出力に書けませんでした．\n"));
+            print(err, QStringLiteral("orvendal-banner: %1\n").arg(BannerCommand::tr("標準出力に書けませんでした．")));
             return kExitFailed;
         }
     } else {
@@ -51,8 +57,9 @@ int runBannerCommand(const BannerOptions &options, std::FILE *out, std::FILE *er
     }
     // Any of a family's names, with or without Qt's foundry suffix, is found.
     if (options.fontGiven && !isFontInstalled(settings.fontName))
-        print(err, QStringLiteral("orvendal-banner: フォント「%1」が見つからないので「%2」を使います．\n")
-                       .arg(settings.fontName, surface.fontName()));
+        print(err, QStringLiteral("orvendal-banner: %1\n")
+                       .arg(BannerCommand::tr("フォント「%1」が見つからないので「%2」を使います．")
+                                .arg(settings.fontName, surface.fontName())));
     if (isBlankBanner(settings.text, result))
         print(err, QStringLiteral("orvendal-banner: %1\n").arg(blankBannerMessage(surface.fontName())));
     return kExitSuccess;

@@ -1,13 +1,16 @@
 #include "font_substitutes.h"
 #include "main_window.h"
+#include "program_translations.h"
 #include "termination_signals.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvendal"));
+    const orvendal::ProgramTranslations translations(QLocale::system());
     orvendal::registerFontSubstitutes();
 
     orvendal::MainWindow form;

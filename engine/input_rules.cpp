@@ -3,9 +3,16 @@
 #include "banner_settings.h"
 #include "text_characters.h"
 
+#include <QCoreApplication>
+
 namespace orvendal {
 
 namespace {
+
+// The context these texts are translated in.
+struct InputRules {
+    Q_DECLARE_TR_FUNCTIONS(InputRules)
+};
 
 InputRefusal refusal(InputError error, const QString &message)
 {
@@ -15,7 +22,7 @@ InputRefusal refusal(InputError error, const QString &message)
 // Named by its code point: the character itself would not show.
 QString controlRefusalText(const QString &what, char32_t control)
 {
-    return QStringLiteral("%1に制御文字（U+%2）は使えません．！")
+    return InputRules::tr("%1に制御文字（U+%2）は使えません．！")
         .arg(what, QStringLiteral("%1").arg(uint(control), 4, 16, QLatin1Char('0')).toUpper());
 }
 
@@ -30,27 +37,27 @@ const QList<int> &sizeChoices()
 std::optional<InputRefusal> checkSettings(const BannerSettings &settings)
 {
     if (countCharacters(settings.text) > kMaxTextCharacters)
-        return refusal(InputError::TextTooLong, QStringLiteral("文字列が長すぎます！"));
+        return refusal(InputError::TextTooLong, InputRules::tr("文字列が長すぎます！"));
     if (settings.text.isEmpty())
-        return refusal(InputError::TextMissing, QStringLiteral("文字列を入力してください！"));
+        return refusal(InputError::TextMissing, InputRules::tr("文字列を入力してください！"));
     if (const char32_t control = firstControlCharacter(settings.text))
-        return refusal(InputError::ControlInText, controlRefusalText(QStringLiteral("文字列"), control));
+        return refusal(InputError::ControlInText, controlRefusalText(InputRules::tr("文字列"), control));
     if (settings.glyphMode == GlyphMode::Specified) {
         if (settings.replacement.isEmpty())
-            return refusal(InputError::ReplacementMissing, QStringLiteral("置き換えキャラクタを指定してください．！"));
+            return refusal(InputError::ReplacementMissing, InputRules::tr("置き換えキャラクタを指定してください．！"));
         if (countCharacters(settings.replacement) != 1)
             return refusal(InputError::ReplacementTooLong,
-                           QStringLiteral("置き換えキャラクタは１文字だけ指定してください．！"));
+                           InputRules::tr("置き換えキャラクタは１文字だけ指定してください．！"));
         if (const char32_t control = firstControlCharacter(settings.replacement))
             return refusal(InputError::ControlInReplacement,
-                           controlRefusalText(QStringLiteral("置き換えキャラクタ"), control));
+                           controlRefusalText(InputRules::tr("置き換えキャラクタ"), control));
     }
     // Written so that a size that is not a number (NaN) fails too.
     if (!(settings.fontSize >= kMinPoints && settings.fontSize <= kMaxPoints))
         return refusal(InputError::SizeOutOfRange,
-                       QStringLiteral("文字の大きさは20から200ポイントまでで指定してください．！"));
+                       InputRules::tr("文字の大きさは20から200ポイントまでで指定してください．！"));
     if (const char32_t control = firstControlCharacter(settings.fontName))
-        return refusal(InputError::ControlInFontName, controlRefusalText(QStringLiteral("フォント名"), control));
+        return refusal(InputError::ControlInFontName, controlRefusalText(InputRules::tr("フォント名"), control));
     return std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -68,6 +69,31 @@ struct Harness {
     void run() { click(QStringLiteral("startButton")); }
     QString fontName() const { return control<QComboBox>("fontList")->currentText(); }
     QStringList fileLines() const { return readFileLines(path); }
+
+    // What a control shows as its caption: a button's text, a frame's title,
+    // a text box's text.
+    QString caption(const QString &name) const
+    {
+        QWidget *widget = control(name);
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            return edit->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            return button->text();
+        if (auto *frame = qobject_cast<QGroupBox *>(widget))
+            return frame->title();
+        return QString();
+    }
+
+    // The caption is shown whole in the control's fixed place.
+    bool captionFits(const QString &name) const
+    {
+        QWidget *widget = control(name);
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            return edit->fontMetrics().horizontalAdvance(edit->text()) <= edit->contentsRect().width();
+        if (qobject_cast<QGroupBox *>(widget))
+            return widget->minimumSizeHint().width() <= widget->width();
+        return widget->sizeHint().width() <= widget->width();
+    }
 
     // The window's own banner viewer, once an editor has failed.
     BannerViewerWindow *viewer() const

@@ -166,16 +166,9 @@ void TestMainWindow::captionsAreExact()
     QFETCH(QString, name);
     auto h = makeHarness();
     QVERIFY(h);
-    QWidget *widget = h->control(name);
-    QVERIFY(widget);
-    QString shown;
-    if (auto *edit = qobject_cast<QLineEdit *>(widget))
-        shown = edit->text();
-    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
-        shown = button->text();
-    else if (auto *frame = qobject_cast<QGroupBox *>(widget))
-        shown = frame->title();
-    QTEST(shown, "caption");
+    QVERIFY(h->control(name));
+    QTEST(h->caption(name), "caption");
+    QVERIFY(h->captionFits(name));
 }
 
 void TestMainWindow::typingStopsAtTheLimit_data()
