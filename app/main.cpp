@@ -10,6 +10,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvendal"));
+    // The Wayland app id, by which the desktop finds the launcher and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVENDAL_APP_ID));
     const orvendal::ProgramTranslations translations(QLocale::system());
     orvendal::registerFontSubstitutes();
 

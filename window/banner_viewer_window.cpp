@@ -1,5 +1,7 @@
 #include "banner_viewer_window.h"
 
+#include "program_icon.h"
+
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +20,7 @@ namespace orvendal {
 BannerViewerWindow::BannerViewerWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("bannerViewer"));
+    setWindowIcon(programIcon());
 
     m_reasonLabel = new QLabel(this);
     m_reasonLabel->setObjectName(QStringLiteral("reasonLabel"));

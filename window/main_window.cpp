@@ -7,6 +7,7 @@
 #include "font_substitutes.h"
 #include "input_rules.h"
 #include "narrow_arrow_style.h"
+#include "program_icon.h"
 #include "progress_box.h"
 #include "run_progress.h"
 #include "termination_signals.h"
@@ -73,6 +74,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     registerFontSubstitutes();
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(kCaption);
+    setWindowIcon(programIcon());
     setFont(windowFont(kFixedSys, 13.5));
     // Qt sizes the client area; the frame belongs to the window manager.
     setFixedSize(m_twips.toPixelsX(kOuterWidthTwips), m_twips.toPixelsY(kOuterHeightTwips));

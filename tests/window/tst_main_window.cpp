@@ -105,6 +105,8 @@ void TestMainWindow::startsWithTheDefaults()
     QVERIFY(h);
     MainWindow &form = *h->form;
     QCOMPARE(form.windowTitle(), kTitle);
+    // The icon the launcher names, drawn from the SVG built into the program.
+    QVERIFY(!form.windowIcon().pixmap(48, 48).isNull());
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(form.size(), QSize(365, 331)); // 5475 x 4965 twips at 15 twips per pixel
@@ -491,6 +493,7 @@ void TestMainWindow::viewerShowsAndCopiesTheWholeBanner()
 
     BannerViewerWindow *viewer = h->viewer();
     QVERIFY(viewer && viewer->isVisible());
+    QVERIFY(!viewer->windowIcon().pixmap(48, 48).isNull());
     auto *view = viewer->findChild<QPlainTextEdit *>("bannerView");
     QVERIFY(view->isReadOnly());
     QCOMPARE(view->lineWrapMode(), QPlainTextEdit::NoWrap);
