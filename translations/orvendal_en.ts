@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>指定する→</source>
-        <translation>This one →</translation>
+        <translation>Specify →</translation>
     </message>
     <message>
         <source>横書き</source>

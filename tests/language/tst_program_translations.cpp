@@ -95,7 +95,7 @@ void TestProgramTranslations::englishWindowCaptionsFit_data()
     QTest::newRow("bold") << "boldBox" << "Bold";
     QTest::newRow("glyph frame") << "glyphFrame" << "Characters to draw with";
     QTest::newRow("automatic glyphs") << "autoGlyphButton" << "Auto";
-    QTest::newRow("replacement choice") << "replacementButton" << "This one →";
+    QTest::newRow("replacement choice") << "replacementButton" << "Specify →";
     QTest::newRow("horizontal writing") << "horizontalBox" << "Across";
     QTest::newRow("start") << "startButton" << "Start!";
     QTest::newRow("end") << "quitButton" << "Quit";

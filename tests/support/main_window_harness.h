@@ -84,7 +84,8 @@ struct Harness {
         return QString();
     }
 
-    // The caption is shown whole in the control's fixed place.
+    // The caption is shown whole in the control's fixed place, clear of any
+    // control laid over its right end (the replacement box over its button).
     bool captionFits(const QString &name) const
     {
         QWidget *widget = control(name);
@@ -92,7 +93,12 @@ struct Harness {
             return edit->fontMetrics().horizontalAdvance(edit->text()) <= edit->contentsRect().width();
         if (qobject_cast<QGroupBox *>(widget))
             return widget->minimumSizeHint().width() <= widget->width();
-        return widget->sizeHint().width() <= widget->width();
+        int room = widget->width();
+        for (const QWidget *sibling : widget->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (sibling != widget && sibling->geometry().intersects(widget->geometry())
+                && sibling->x() > widget->x())
+                room = std::min(room, sibling->x() - widget->x());
+        return widget->sizeHint().width() <= room;
     }
 
     // The window's own banner viewer, once an editor has failed.
