@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStringDecoder>
+#include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace orvendal {
@@ -72,13 +74,16 @@ IoResult BannerViewerWindow::showBanner(const IoResult &editorFailure)
 
     // As large as the banner, within most of the screen; beyond that it scrolls.
     const QFontMetrics metrics(m_bannerView->font());
-    int columns = 0;
     const QStringList lines = m_banner.split(QLatin1Char('\n'));
+    int width = 0;
     for (const QString &line : lines)
-        columns = std::max(columns, metrics.horizontalAdvance(line));
-    QSize wanted(columns + 4 * metrics.averageCharWidth(), int(lines.size() + 4) * metrics.lineSpacing());
-    wanted += QSize(0, m_reasonLabel->sizeHint().height() + m_pathLabel->sizeHint().height()
-                           + m_copyButton->sizeHint().height());
+        width = std::max(width, metrics.horizontalAdvance(line));
+    const int edges = 2 * (m_bannerView->frameWidth() + int(m_bannerView->document()->documentMargin()))
+        + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize view(width + edges, int(lines.size()) * metrics.lineSpacing() + edges);
+    const QMargins margins = layout()->contentsMargins();
+    QSize wanted(view.width() + margins.left() + margins.right(),
+                 sizeHint().height() - m_bannerView->sizeHint().height() + view.height());
     if (const QScreen *target = screen())
         wanted = wanted.boundedTo(target->availableGeometry().size() * 3 / 4);
     resize(wanted.expandedTo(QSize(480, 320)));
