@@ -44,18 +44,23 @@ QString bannerFilePath(const QString &directory)
     return QDir::toNativeSeparators(QDir(directory).filePath(kBannerFileName));
 }
 
-QString bannerDirectory(const QString &programDirectory, bool programDirectoryWritable,
-                        const QString &documentsDirectory)
+QString bannerDirectory(const QString &programDirectory, bool besideProgram, const QString &documentsDirectory)
 {
-    if (programDirectoryWritable || documentsDirectory.isEmpty())
+    if (besideProgram || documentsDirectory.isEmpty())
         return programDirectory;
     return documentsDirectory;
+}
+
+bool isInstalledProgramDirectory(const QString &programDirectory)
+{
+    return QDir(programDirectory) == QDir(QStringLiteral(ORVENDAL_INSTALL_BINDIR));
 }
 
 QString defaultBannerFilePath()
 {
     const QString program = QCoreApplication::applicationDirPath();
-    const QString directory = bannerDirectory(program, QFileInfo(program).isWritable(),
+    const bool beside = !isInstalledProgramDirectory(program) && QFileInfo(program).isWritable();
+    const QString directory = bannerDirectory(program, beside,
                                               QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     if (directory != program)
         QDir().mkpath(directory);

@@ -49,6 +49,8 @@ private slots:
     void path();
     void directory_data();
     void directory();
+    void installedDirectory_data();
+    void installedDirectory();
     void defaultPathIsBesideAWritableProgram();
     void linesEndWithCrLf();
     void replacesALongerFile();
@@ -87,27 +89,44 @@ void TestBannerFile::path()
 
 void TestBannerFile::directory_data()
 {
-    QTest::addColumn<bool>("programWritable");
+    QTest::addColumn<bool>("besideProgram");
     QTest::addColumn<QString>("documents");
     QTest::addColumn<QString>("directory");
     const QString program = QStringLiteral("/opt/orvendal");
     const QString documents = QStringLiteral("/home/u/ドキュメント");
-    QTest::newRow("an unpacked copy writes beside the program") << true << documents << program;
-    QTest::newRow("an installed copy writes to the documents") << false << documents << documents;
+    QTest::newRow("an unpacked copy in a folder it can write: beside it") << true << documents << program;
+    QTest::newRow("an installed or read-only copy: the documents") << false << documents << documents;
     QTest::newRow("no documents folder known: the program's, whose failure is named")
         << false << QString() << program;
 }
 
 void TestBannerFile::directory()
 {
-    QFETCH(bool, programWritable);
+    QFETCH(bool, besideProgram);
     QFETCH(QString, documents);
-    QTEST(bannerDirectory(QStringLiteral("/opt/orvendal"), programWritable, documents), "directory");
+    QTEST(bannerDirectory(QStringLiteral("/opt/orvendal"), besideProgram, documents), "directory");
+}
+
+void TestBannerFile::installedDirectory_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("the install folder") << ORVENDAL_INSTALL_BINDIR << true;
+    QTest::newRow("the same, with a trailing separator") << ORVENDAL_INSTALL_BINDIR "/" << true;
+    QTest::newRow("the same, through ..") << ORVENDAL_INSTALL_BINDIR "/../bin" << true;
+    QTest::newRow("the build tree") << QCoreApplication::applicationDirPath() << false;
+    QTest::newRow("an unpacked copy") << "/home/u/orvendal" << false;
+}
+
+void TestBannerFile::installedDirectory()
+{
+    QFETCH(QString, directory);
+    QTEST(isInstalledProgramDirectory(directory), "installed");
 }
 
 void TestBannerFile::defaultPathIsBesideAWritableProgram()
 {
-    // The tests run from the build tree, which is writable.
+    // The tests run from the build tree, which is writable and not installed.
     QVERIFY(QFileInfo(QCoreApplication::applicationDirPath()).isWritable());
     QCOMPARE(defaultBannerFilePath(), bannerFilePath(QCoreApplication::applicationDirPath()));
 }
