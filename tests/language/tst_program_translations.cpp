@@ -42,8 +42,6 @@ class TestProgramTranslations : public QObject {
 private slots:
     void languageFollowsTheLocale_data();
     void languageFollowsTheLocale();
-    void englishWindowCaptionsFit_data();
-    void englishWindowCaptionsFit();
     void englishWindowShowsNoJapanese();
     void englishRefusals_data();
     void englishRefusals();
@@ -83,33 +81,6 @@ void TestProgramTranslations::languageFollowsTheLocale()
     // Gone with the object: the next locale starts from the written texts.
     QCOMPARE(QCoreApplication::translate("orvendal::MainWindow", "はじめ～！"), QStringLiteral("はじめ～！"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-}
-
-void TestProgramTranslations::englishWindowCaptionsFit_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("text box prompt") << "textBox" << "Type your text here";
-    QTest::newRow("font frame") << "fontFrame" << "Font";
-    QTest::newRow("italic") << "italicBox" << "Italic";
-    QTest::newRow("bold") << "boldBox" << "Bold";
-    QTest::newRow("glyph frame") << "glyphFrame" << "Characters to draw with";
-    QTest::newRow("automatic glyphs") << "autoGlyphButton" << "Auto";
-    QTest::newRow("replacement choice") << "replacementButton" << "Specify →";
-    QTest::newRow("horizontal writing") << "horizontalBox" << "Across";
-    QTest::newRow("start") << "startButton" << "Start!";
-    QTest::newRow("end") << "quitButton" << "Quit";
-}
-
-void TestProgramTranslations::englishWindowCaptionsFit()
-{
-    QFETCH(QString, name);
-    const ProgramTranslations english(QLocale("en_US"));
-    auto h = makeHarness();
-    QVERIFY(h);
-    QVERIFY(h->control(name));
-    QTEST(h->caption(name), "caption");
-    QVERIFY2(h->captionFits(name), qPrintable(h->caption(name)));
 }
 
 void TestProgramTranslations::englishWindowShowsNoJapanese()

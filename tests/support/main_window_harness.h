@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,8 +55,19 @@ struct Harness {
     // kept when it ends, before the window hears of it.
     EditorCommand opener;
     QList<IoResult> openerOutcomes;
+    QList<QPointer<QProcess>> openers;
     std::function<void(int lines)> onLine; // after each line a run writes
     std::unique_ptr<MainWindow> form;
+
+    // An opener that a failed test left waiting must not outlive the tests.
+    ~Harness()
+    {
+        for (const QPointer<QProcess> &process : openers)
+            if (process && process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished();
+            }
+    }
 
     template <class T = QWidget>
     T *control(const QString &name) const
@@ -137,10 +150,10 @@ inline std::unique_ptr<Harness> makeHarness(const QString &path = QString())
         }
         EditorCommand command = h->opener;
         command.arguments.append(editorPath);
-        openBannerFile(editorPath, command, [h, ended](const IoResult &result) {
+        h->openers.append(openBannerFile(editorPath, command, [h, ended](const IoResult &result) {
             h->openerOutcomes.append(result);
             ended(result);
-        });
+        }));
     };
     services.bannerFilePath = h->path;
     services.lineWritten = [h](int lines) {

@@ -5,6 +5,7 @@
 #include "engine_banner.h"
 #include "main_window.h"
 #include "main_window_harness.h"
+#include "program_translations.h"
 #include "generate.h"
 #include "glyph_table.h"
 #include "image_surface.h"
@@ -24,6 +25,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -151,26 +153,33 @@ void TestMainWindow::captionsAreExact_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("text box prompt") << "textBox" << "ここに文字を入力してください";
-    QTest::newRow("font frame") << "fontFrame" << "フォント";
-    QTest::newRow("italic") << "italicBox" << "Italic （斜体）";
-    QTest::newRow("bold") << "boldBox" << "Bold （太字）";
-    QTest::newRow("glyph frame") << "glyphFrame" << "表示に使用する文字";
-    QTest::newRow("automatic glyphs") << "autoGlyphButton" << "自動選択";
-    QTest::newRow("replacement choice") << "replacementButton" << "指定する→";
-    QTest::newRow("horizontal writing") << "horizontalBox" << "横書き";
-    QTest::newRow("start") << "startButton" << "はじめ～！";
-    QTest::newRow("end") << "quitButton" << "おわり";
+    QTest::addColumn<QString>("english"); // on an English desktop
+    QTest::newRow("text box prompt") << "textBox" << "ここに文字を入力してください" << "Type your text here";
+    QTest::newRow("font frame") << "fontFrame" << "フォント" << "Font";
+    QTest::newRow("italic") << "italicBox" << "Italic （斜体）" << "Italic";
+    QTest::newRow("bold") << "boldBox" << "Bold （太字）" << "Bold";
+    QTest::newRow("glyph frame") << "glyphFrame" << "表示に使用する文字" << "Characters to draw with";
+    QTest::newRow("automatic glyphs") << "autoGlyphButton" << "自動選択" << "Auto";
+    QTest::newRow("replacement choice") << "replacementButton" << "指定する→" << "Specify →";
+    QTest::newRow("horizontal writing") << "horizontalBox" << "横書き" << "Across";
+    QTest::newRow("start") << "startButton" << "はじめ～！" << "Start!";
+    QTest::newRow("end") << "quitButton" << "おわり" << "Quit";
 }
 
 void TestMainWindow::captionsAreExact()
 {
     QFETCH(QString, name);
-    auto h = makeHarness();
-    QVERIFY(h);
-    QVERIFY(h->control(name));
-    QTEST(h->caption(name), "caption");
-    QVERIFY(h->captionFits(name));
+    QFETCH(QString, caption);
+    QFETCH(QString, english);
+    // Each whole in the window's fixed layout, in either language.
+    for (const auto &[locale, expected] : {std::pair{QLocale::c(), caption}, std::pair{QLocale("en_US"), english}}) {
+        const ProgramTranslations translations(locale);
+        auto h = makeHarness();
+        QVERIFY(h);
+        QVERIFY(h->control(name));
+        QCOMPARE(h->caption(name), expected);
+        QVERIFY2(h->captionFits(name), qPrintable(expected));
+    }
 }
 
 void TestMainWindow::typingStopsAtTheLimit_data()
