@@ -22,7 +22,8 @@ QProcess *openBannerFile(const QString &path, const EditorCommand &command, Edit
     if (QStandardPaths::findExecutable(program).isEmpty()) {
         // Told from the event loop like every other outcome.
         QTimer::singleShot(0, [path, program, ended] {
-            ended(IoResult::failure(path, QStringLiteral("%1 was not found, so no editor could be opened").arg(program)));
+            ended(IoResult::failure(path,
+                                    QStringLiteral("%1 was not found, so no editor could be opened").arg(program)));
         });
         return nullptr;
     }
@@ -52,8 +53,8 @@ QProcess *openBannerFile(const QString &path, const EditorCommand &command, Edit
                          if (error != QProcess::FailedToStart)
                              return;
                          process->deleteLater();
-                         ended(IoResult::failure(
-                             path, QStringLiteral("%1 could not be started (%2)").arg(program, process->errorString())));
+                         ended(IoResult::failure(path, QStringLiteral("%1 could not be started (%2)")
+                                                           .arg(program, process->errorString())));
                      });
     process->start();
     return process;
