@@ -71,6 +71,8 @@ private slots:
     void typingStopsAtTheLimit();
     void refusesInput_data();
     void refusesInput();
+    void runWritesTheGoldenBanner_data();
+    void runWritesTheGoldenBanner();
     void runWritesTheEngineBanner_data();
     void runWritesTheEngineBanner();
     void enterKey_data();
@@ -231,6 +233,61 @@ void TestMainWindow::refusesInput()
     QCOMPARE(snapshot(*h), before);
     QVERIFY(!QFile::exists(h->path));
     QVERIFY(h->editorPaths.isEmpty());
+}
+
+void TestMainWindow::runWritesTheGoldenBanner_data()
+{
+    QTest::addColumn<QString>("golden"); // under tests/data/golden, made with IPAGothic
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<QString>("replacement"); // empty for the automatic glyph set
+
+    QTest::newRow("one character at 20 points") << "layout-20pt-one-character.txt" << "口" << 20 << false
+                                                << true << "";
+    QTest::newRow("bold widens the scan") << "bold-widens-the-scan.txt" << "口" << 20 << true << true << "";
+    QTest::newRow("vertical, one block a character")
+        << "vertical-one-block-per-character.txt" << "縦書き" << 20 << false << false << "";
+    QTest::newRow("replacement character") << "replacement-character-marks-every-dark-cell.txt" << "田" << 20
+                                           << false << true << "＠";
+}
+
+void TestMainWindow::runWritesTheGoldenBanner()
+{
+    QFETCH(QString, golden);
+    QFETCH(QString, text);
+    QFETCH(int, size);
+    QFETCH(bool, bold);
+    QFETCH(bool, horizontal);
+    QFETCH(QString, replacement);
+
+    QFile goldenFile(QStringLiteral(ORVENDAL_TEST_DATA "/golden/") + golden);
+    QVERIFY(goldenFile.open(QIODevice::ReadOnly));
+    QStringList expected = QString::fromUtf8(goldenFile.readAll()).split(u'\n');
+    QCOMPARE(expected.last(), QString()); // the golden file ends with a line end, as the window's does
+
+    auto h = makeHarness();
+    QVERIFY(h);
+    auto *fonts = h->control<QComboBox>("fontList");
+    fonts->setCurrentIndex(fonts->findText(QStringLiteral("IPAGothic")));
+    QCOMPARE(fonts->currentText(), QStringLiteral("IPAGothic"));
+    h->setText("textBox", text);
+    h->setSize(size);
+    h->choose("boldBox", bold);
+    h->choose("horizontalBox", horizontal);
+    if (!replacement.isEmpty()) {
+        h->setText("replacementBox", replacement);
+        h->choose("replacementButton", true);
+    }
+    h->run();
+
+    QCOMPARE(h->messages.size(), 0);
+    const QStringList lines = h->fileLines();
+    QCOMPARE(lines.size(), expected.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY2(lines[i] == expected[i], qPrintable(QStringLiteral("line %1: |%2| against |%3|")
+                                                         .arg(i + 1).arg(lines[i], expected[i])));
 }
 
 void TestMainWindow::runWritesTheEngineBanner_data()
