@@ -21,7 +21,9 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -72,6 +74,18 @@ BannerSettings settingsFor(const Case &c)
     return settings;
 }
 
+// Where the window's runs write their banner: in memory by default, so the
+// figures are the program's own and not the disk's; `--banner-dir=DIR` puts
+// it on a disk, whose sync at the end of each run then counts too.
+QString bannerDirectoryTemplate(int argc, char *argv[])
+{
+    QString parent = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--banner-dir=", 13) == 0)
+            parent = QString::fromLocal8Bit(argv[i] + 13);
+    return QDir(parent).filePath(QStringLiteral("orvendal_bench-XXXXXX"));
+}
+
 // What the benchmarks share; built once the application exists.
 struct Fixture {
     QWidget window;
@@ -80,7 +94,7 @@ struct Fixture {
     QTemporaryDir directory;
     ImageSurface surface;
 
-    Fixture()
+    explicit Fixture(const QString &directoryTemplate) : directory(directoryTemplate)
     {
         // MainWindow and progressBox at 15 twips per pixel.
         window.resize(365, 331);
@@ -234,6 +248,9 @@ struct LoopGap {
     long turns = 0;
 };
 constexpr int kGapRuns = 5;
+// Odd, for a median; run.sh interleaves the repetitions of all cases at random,
+// so a slow stretch of a shared machine does not fall on one case alone.
+constexpr int kRepetitions = 9;
 
 // From the run's start to its end, untimed by the benchmark.
 LoopGap longestLoopGap(const Case &c)
@@ -330,7 +347,12 @@ int main(int argc, char *argv[])
         std::fputs("the long text is not 25 characters\n", stderr);
         return 1;
     }
-    Fixture fixture;
+    Fixture fixture(bannerDirectoryTemplate(argc, argv));
+    if (!fixture.directory.isValid()) {
+        std::fputs("cannot make the banner's directory\n", stderr);
+        return 1;
+    }
+    std::printf("banners written in %s\n", qPrintable(QFileInfo(fixture.directory.path()).absolutePath()));
     g_fixture = &fixture;
     QCoreApplication::processEvents(); // the window's first paint is start-up, not a run
 
@@ -341,7 +363,7 @@ int main(int argc, char *argv[])
     const auto configure = [](benchmark::internal::Benchmark *benchmark) {
         benchmark->Unit(benchmark::kMillisecond)
             ->UseRealTime()
-            ->Repetitions(5)
+            ->Repetitions(kRepetitions)
             ->ReportAggregatesOnly(true)
             ->ComputeStatistics("min", [](const std::vector<double> &values) {
                 return *std::min_element(values.begin(), values.end());
