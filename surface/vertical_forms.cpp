@@ -78,7 +78,9 @@ struct VerticalForms::Face {
         if (hb_buffer_get_script(buffer) == HB_SCRIPT_INVALID)
             hb_buffer_set_script(buffer, HB_SCRIPT_HAN);
         const hb_feature_t on{feature, 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
-        hb_shape(shaper, buffer, vertical ? &on : nullptr, vertical ? 1 : 0);
+        // OpenType's shaper only: the Graphite one would look for its table at every call.
+        static const char *const kOpenType[] = {"ot", nullptr};
+        hb_shape_full(shaper, buffer, vertical ? &on : nullptr, vertical ? 1 : 0, kOpenType);
     }
 
     QList<quint32> glyphs() const
@@ -117,7 +119,7 @@ std::optional<QGlyphRun> VerticalForms::glyphRun(const QFont &font, const QStrin
     if (horizontal.contains(0u))
         return std::nullopt; // not in this font: Qt's fallback fonts draw it
     face.shape(character, true);
-    QList<quint32> vertical = face.glyphs();
+    const QList<quint32> vertical = face.glyphs();
     if (vertical == horizontal)
         return std::nullopt;
 
