@@ -50,6 +50,10 @@ BannerOptions parseBannerOptions(const CommandArguments &decoded)
                                                    "to FILE instead of standard output."),
                                     QStringLiteral("FILE"));
     parser.addOptions({font, size, bold, italic, vertical, replacement, output});
+    const QCommandLineOption horizontalForms(QStringLiteral("no-vertical-forms"),
+                                             QStringLiteral("In vertical writing, keep the horizontal forms "
+                                                            "(a flat long vowel mark, sideways brackets)."));
+    parser.addOption(horizontalForms);
     parser.addPositionalArgument(QStringLiteral("TEXT"), QStringLiteral("At most 25 characters."));
 
     if (!parser.parse(arguments))
@@ -91,6 +95,7 @@ BannerOptions parseBannerOptions(const CommandArguments &decoded)
     settings.bold = parser.isSet(bold);
     settings.italic = parser.isSet(italic);
     settings.horizontal = !parser.isSet(vertical);
+    settings.verticalForms = !parser.isSet(horizontalForms);
     // The window's checks, in the window's order.
     if (const std::optional<InputRefusal> refusal = checkSettings(settings))
         return refused(refusal->message);

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config libharfbuzz-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libbenchmark-dev
   fonts-ipafont-gothic fonts-dejavu-core

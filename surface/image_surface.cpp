@@ -1,9 +1,11 @@
 #include "image_surface.h"
 
 #include "font_substitutes.h"
+#include "vertical_forms.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -76,6 +78,8 @@ ImageSurface::ImageSurface()
     clear();
 }
 
+ImageSurface::~ImageSurface() = default;
+
 void ImageSurface::setFontName(const QString &name)
 {
     // Nothing chosen: keep drawing with the default gothic.
@@ -91,6 +95,13 @@ void ImageSurface::setFontSize(double points)
 {
     // Points become pixels through the picture's resolution, set from the screen.
     m_font.setPointSizeF(points);
+}
+
+void ImageSurface::setVerticalForms(bool on)
+{
+    if (on && !m_verticalForms)
+        m_verticalForms = std::make_unique<VerticalForms>();
+    m_useVerticalForms = on;
 }
 
 void ImageSurface::setSize(float widthTwips, float heightTwips)
@@ -242,7 +253,13 @@ void ImageSurface::drawText(const QString &text)
     if (!m_scanArea.isEmpty())
         reach &= m_scanArea; // the rest is never read
     painter.setClipRect(reach);
-    painter.drawText(cell, kFlags, text);
+    std::optional<QGlyphRun> vertical;
+    if (m_useVerticalForms)
+        vertical = m_verticalForms->glyphRun(painter.font(), text);
+    if (vertical)
+        painter.drawGlyphRun(cell.topLeft(), *vertical);
+    else
+        painter.drawText(cell, kFlags, text);
     painter.end();
     m_dirty |= reach;
     m_bits = m_image.constBits(); // painting detaches the image if a copy of it is held

@@ -106,6 +106,12 @@ void TestBannerCommand::outputIsTheEngineBanner_data()
     QTest::newRow("vertical, replacement of two code points")
         << QStringList{"--vertical", "--size", "20", "--char", "👍🏽", "縦書き"} << vertical << QString();
 
+    BannerSettings horizontalForms = makeSettings("ラーメン、", 20);
+    horizontalForms.horizontal = false;
+    horizontalForms.verticalForms = false;
+    QTest::newRow("vertical, the horizontal forms on request")
+        << QStringList{"--vertical", "--no-vertical-forms", "--size", "20", "ラーメン、"} << horizontalForms << QString();
+
     // か with a combining voiced mark, 25 times: 50 code units, 25 characters.
     const QString combining = QString("か\u3099").repeated(25);
     QTest::newRow("25 characters of two code units each")

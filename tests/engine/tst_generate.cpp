@@ -3,6 +3,7 @@
 #include "generate.h"
 #include "glyph_table.h"
 #include "recording_sinks.h"
+#include "run_setup.h"
 
 #include <QTest>
 
@@ -80,6 +81,8 @@ private slots:
     void countsDarkCells_data();
     void countsDarkCells();
     void verticalDrawsWholeCharacters();
+    void verticalFormsOnlyInVerticalWriting_data();
+    void verticalFormsOnlyInVerticalWriting();
 };
 
 void TestGenerate::twentyPointsOneCharacter()
@@ -222,6 +225,28 @@ void TestGenerate::verticalDrawsWholeCharacters()
     QCOMPARE(run.generate(makeSettings("e\u0301👩🏽‍💻𠮷", false)), GenerateOutcome::Completed);
     QCOMPARE(run.surface.drawn(), (QStringList{"e\u0301", "👩🏽‍💻", "𠮷"}));
     QCOMPARE(run.lines.lines.size(), 3 * 7);
+}
+
+void TestGenerate::verticalFormsOnlyInVerticalWriting_data()
+{
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("verticalForms");
+    QTest::addColumn<bool>("surfaceDrawsThem");
+    QTest::newRow("vertical writing") << false << true << true;
+    QTest::newRow("vertical writing, turned off") << false << false << false;
+    QTest::newRow("horizontal writing keeps its forms") << true << true << false;
+}
+
+void TestGenerate::verticalFormsOnlyInVerticalWriting()
+{
+    QFETCH(bool, horizontal);
+    QFETCH(bool, verticalForms);
+    BannerSettings settings = makeSettings("X", horizontal);
+    settings.verticalForms = verticalForms;
+    FakeSurface surface;
+    surface.setVerticalForms(!horizontal); // the previous run's
+    setSurfaceFont(surface, settings);
+    QTEST(surface.verticalForms(), "surfaceDrawsThem");
 }
 
 QTEST_GUILESS_MAIN(TestGenerate)

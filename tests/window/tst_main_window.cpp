@@ -300,6 +300,7 @@ void TestMainWindow::runWritesTheEngineBanner_data()
 
     QTest::newRow("automatic, horizontal") << "Ab" << true << false << false << "";
     QTest::newRow("specified, vertical, bold italic") << "日本" << false << true << true << "＃";
+    QTest::newRow("vertical, in the font's vertical forms") << "ラーメン、" << false << false << false << "";
     QTest::newRow("25 characters") << QString("abcdefghijklmnopqrstuvwxy") << true << false << false
                                    << "";
 }
