@@ -166,7 +166,8 @@ void TestGoldenBanners::goldenRows()
         "italic-widens-a-multi-character-scan-less.txt", {"--size", "20", "--italic", "Ab"});
     row("vertical writing, one block of bands per character",
         "vertical-one-block-per-character.txt", {"--size", "20", "--vertical", "縦書き"});
-    // Full-width: every dark cell, whatever its shape, is the one character.
+    // Full-width: every dark cell, whatever its shape, is the one character,
+    // and every blank cell an ideographic space, as wide.
     row("replacement character on every dark cell, blanks elsewhere",
         "replacement-character-marks-every-dark-cell.txt", {"--size", "20", "--char", "＠", "田"});
     row("Japanese and Latin drawn in one horizontal chunk",
