@@ -7,6 +7,8 @@
 #include <QtEndian>
 #include <QRect>
 
+#include <utility>
+
 
 namespace orvendal {
 
@@ -20,7 +22,11 @@ inline Colour colourFromRgb(QRgb argb)
 // whatever the desktop's colour scheme, because the picture is never shown.
 class ImageSurface final : public RasterSurface {
 public:
+    // At the primary screen's resolution.
     ImageSurface();
+    // At this resolution, whatever the screen's: horizontal and vertical
+    // twips per pixel.
+    explicit ImageSurface(std::pair<float, float> twipsPerPixel);
 
     void setFontName(const QString &name) override;
     // The family really used, which may differ from the one asked for.
@@ -49,7 +55,7 @@ public:
     float twipsPerPixelX() const override { return m_twipsPerPixelX; }
     float twipsPerPixelY() const override { return m_twipsPerPixelY; }
 
-    // The families a user may choose from.
+    // The families a user may choose from, sorted as the window lists them.
     QStringList installedFonts() const;
 
     const QImage &image() const { return m_image; }
