@@ -1,5 +1,6 @@
 #include "banner_process.h"
 #include "banner_settings.h"
+#include "banner_shape.h"
 #include "display_width.h"
 #include "engine_banner.h"
 #include "font_substitutes.h"
@@ -867,13 +868,8 @@ void TestBannerCommand::fullWidthReplacement()
     QCOMPARE(outcome.exitCode, 0);
     const QStringList lines = printedLines(outcome.out);
     QCOMPARE(lines.size(), 7);
-    bool dark = false;
-    for (const QString &line : lines) {
-        QCOMPARE(displayWidth(line), 14 * cellColumns);
-        QCOMPARE(QString(line).remove(replacement).remove(blank), QString());
-        dark = dark || line.contains(replacement);
-    }
-    QVERIFY(dark);
+    const QString fault = shapeFault(lines, replacement, blank, 14 * cellColumns);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 
     QTemporaryDir directory;
     const QString path = directory.filePath("banner.txt");

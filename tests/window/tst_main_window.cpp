@@ -1,7 +1,7 @@
 #include "banner_layout.h"
 #include "banner_process.h"
 #include "banner_settings.h"
-#include "display_width.h"
+#include "banner_shape.h"
 #include "engine_banner.h"
 #include "main_window.h"
 #include "main_window_harness.h"
@@ -527,14 +527,8 @@ void TestMainWindow::fullWidthReplacementKeepsTheProportions()
     QStringList lines = h->fileLines();
     QCOMPARE(lines.takeLast(), QString()); // after the last line end
     QCOMPARE(lines.size(), 7); // 口 at 20 points: 7 lines of 14 cells
-    bool dark = false;
-    for (const QString &line : lines) {
-        // As wide as each other in any fixed-pitch editor.
-        QCOMPARE(displayWidth(line), 14 * cellColumns);
-        QCOMPARE(QString(line).remove(replacement).remove(blank), QString());
-        dark = dark || line.contains(replacement);
-    }
-    QVERIFY(dark);
+    const QString fault = orvendal::testing::shapeFault(lines, replacement, blank, 14 * cellColumns);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(TestMainWindow)
