@@ -1,11 +1,9 @@
 #include "banner_options.h"
 #include "command_run.h"
 #include "command_arguments.h"
-#include "input_texts.h"
 #include "terminal.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -71,25 +69,5 @@ int main(int argc, char *argv[])
     case BannerOptions::Action::Run:
         break;
     }
-
-    QStringList texts{options.settings.text};
-    if (options.readsInput) {
-        QFile input;
-        InputTexts read;
-        if (input.open(stdin, QIODevice::ReadOnly))
-            read = readInputTexts(input);
-        else
-            read.readError = input.errorString();
-        if (!read.readError.isEmpty()) {
-            std::fprintf(stderr, "orvendal-banner: 標準入力を読めませんでした．（%s）\n",
-                         read.readError.toUtf8().constData());
-            return kExitFailed;
-        }
-        if (read.refusal) {
-            std::fprintf(stderr, "orvendal-banner: %s\n", read.refusal->message.toUtf8().constData());
-            return kExitRefused;
-        }
-        texts = read.texts;
-    }
-    return runBannerCommand(options, texts, stdout, stderr);
+    return runBannerCommand(options, stdin, stdout, stderr);
 }

@@ -9,11 +9,15 @@
 #include "font_substitutes.h"
 #include "image_surface.h"
 #include "input_rules.h"
+#include "input_texts.h"
 #include "terminal.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QString>
+
+#include <variant>
 
 namespace orvendal {
 
@@ -35,44 +39,61 @@ int failed(std::FILE *err, const IoResult &result)
     return kExitFailed;
 }
 
-// The rows of banners each text becomes at `width` columns: one row, the
-// text itself, without a width.
-std::optional<InputRefusal> wrapTexts(const QStringList &texts, const BannerSettings &settings,
-                                      const RasterSurface &surface, std::optional<int> width,
-                                      QList<QStringList> &rows)
+// How many characters a row of banners may hold: as many as a text may
+// have without a width, or a refusal when not even one fits it.
+std::variant<int, InputRefusal> charactersPerRow(const BannerSettings &settings, const RasterSurface &surface,
+                                                 std::optional<int> width)
 {
-    for (const QString &text : texts)
-        rows.append(QStringList{text});
     if (!width)
-        return std::nullopt;
+        return kMaxTextCharacters;
     GlyphTable table;
     fillGlyphTable(table, settings);
-    const LayoutInput input = layoutInputFor(settings, 1, surface);
-    if (std::optional<InputRefusal> refused = checkFit(*width, bannerColumns(input, table.cellColumns())))
-        return refused;
-    if (!settings.horizontal)
-        return std::nullopt; // every character is a block of its own, and one fits
-    const int fit = charactersThatFit(input, table.cellColumns(), *width);
-    for (QStringList &banner : rows)
-        banner = wrapIntoRows(banner.front(), fit);
-    return std::nullopt;
+    const LayoutInput oneCharacter = layoutInputFor(settings, 1, surface);
+    if (std::optional<InputRefusal> refused =
+            checkFit(*width, bannerColumns(oneCharacter, table.cellColumns())))
+        return *refused;
+    return charactersThatFit(oneCharacter, table.cellColumns(), *width);
+}
+
+int refuse(std::FILE *err, const InputRefusal &refusal)
+{
+    print(err, QStringLiteral("orvendal-banner: %1\n").arg(refusal.message));
+    return kExitRefused;
 }
 
 }  // namespace
 
-int runBannerCommand(const BannerOptions &options, const QStringList &texts, std::FILE *out, std::FILE *err)
+int runBannerCommand(const BannerOptions &options, std::FILE *in, std::FILE *out, std::FILE *err)
 {
     BannerSettings settings = options.settings;
     const float twipsPerPixel = kTwipsPerInch / float(options.dotsPerInch);
     ImageSurface surface({twipsPerPixel, twipsPerPixel});
 
-    // Every refusal before anything is written.
-    QList<QStringList> rows;
+    // Every refusal before anything is written; the width's before the
+    // input is read, which may be long.
     const std::optional<int> width = options.terminalWidth ? terminalColumns() : options.width;
-    if (const std::optional<InputRefusal> refused = wrapTexts(texts, settings, surface, width, rows)) {
-        print(err, QStringLiteral("orvendal-banner: %1\n").arg(refused->message));
-        return kExitRefused;
+    const std::variant<int, InputRefusal> perRow = charactersPerRow(settings, surface, width);
+    if (const auto *refused = std::get_if<InputRefusal>(&perRow))
+        return refuse(err, *refused);
+    QStringList texts{settings.text};
+    if (options.readsInput) {
+        QFile input;
+        InputTexts read;
+        if (input.open(in, QIODevice::ReadOnly))
+            read = readInputTexts(input);
+        else
+            read.readError = input.errorString();
+        if (!read.readError.isEmpty()) {
+            print(err, QStringLiteral("orvendal-banner: 標準入力を読めませんでした．（%1）\n").arg(read.readError));
+            return kExitFailed;
+        }
+        if (read.refusal)
+            return refuse(err, *read.refusal);
+        texts = read.texts;
     }
+    QList<QStringList> rows; // of each text
+    for (const QString &text : texts)
+        rows.append(wrapIntoRows(text, std::get<int>(perRow)));
 
     SilentProgress progress;
     QList<int> blank; // the banners the font drew nothing of

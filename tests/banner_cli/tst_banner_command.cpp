@@ -176,6 +176,7 @@ private slots:
     void refusedInputLine_data();
     void refusedInputLine();
     void noTextFromATerminalIsRefused();
+    void tooNarrowIsRefusedBeforeTheInputIsRead();
     void width_data();
     void width();
     void terminalWidth_data();
@@ -586,6 +587,17 @@ void TestBannerCommand::noTextFromATerminalIsRefused()
         runCommand({"--size", "20"}, headlessEnvironment(), QString(), QByteArray(), terminal.asStandardInput());
     QCOMPARE(outcome.exitCode, 2);
     QCOMPARE(outcome.err, QString("orvendal-banner: 文字列を入力してください！\n"));
+}
+
+void TestBannerCommand::tooNarrowIsRefusedBeforeTheInputIsRead()
+{
+    // The terminal never ends its input: a command that read first would wait.
+    const Terminal terminal(80);
+    QVERIFY(terminal.isOpen());
+    const CommandOutcome outcome = runCommand({"--size", "20", "-w", "5", "-"}, headlessEnvironment(), QString(),
+                                              QByteArray(), terminal.asStandardInput());
+    QCOMPARE(outcome.exitCode, 2);
+    QCOMPARE(outcome.err, QString("orvendal-banner: 幅5桁では狭すぎます！この大きさでは１文字に14桁要ります．\n"));
 }
 
 void TestBannerCommand::width_data()
