@@ -90,7 +90,8 @@ BannerOptions parseBannerOptions(const CommandArguments &decoded, bool inputIsTe
     parser.addOptions({font, listFonts, size, bold, italic, vertical, replacement, width, terminal, dpi, output});
     parser.addPositionalArgument(QStringLiteral("TEXT"),
                                  QStringLiteral("At most 25 characters. Without TEXT, or with -, each line "
-                                                "of standard input is one banner."));
+                                                "of standard input is one banner."),
+                                 QStringLiteral("[TEXT | -]"));
 
     if (!parser.parse(arguments))
         return refused(parser.errorText());
