@@ -531,7 +531,8 @@ void TestBannerCommand::standardInput()
     // The same banners in one file, in the window's format.
     QTemporaryDir directory;
     const QString path = directory.filePath("banner.txt");
-    const CommandOutcome written = runCommand(QStringList{"-o", path} + arguments, headlessEnvironment(), QString(), input);
+    const CommandOutcome written =
+        runCommand(QStringList{"-o", path} + arguments, headlessEnvironment(), QString(), input);
     QCOMPARE(written.exitCode, 0);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
