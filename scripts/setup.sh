@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config libharfbuzz-dev
   qt6-base-dev qt6-qpa-plugins libgl-dev
+  libicu-dev  # East Asian Width of the replacement character
   libbenchmark-dev
   fonts-ipafont-gothic fonts-dejavu-core
   fonts-dejavu-extra fonts-urw-base35  # symbol, very tall and very wide designs for the font tests

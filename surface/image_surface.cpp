@@ -67,10 +67,12 @@ std::pair<float, float> screenTwipsPerPixel()
             kTwipsPerInch / float(screen->logicalDotsPerInchY())};
 }
 
-ImageSurface::ImageSurface()
+ImageSurface::ImageSurface() : ImageSurface(screenTwipsPerPixel()) {}
+
+ImageSurface::ImageSurface(std::pair<float, float> twipsPerPixel)
 {
     registerFontSubstitutes();
-    std::tie(m_twipsPerPixelX, m_twipsPerPixelY) = screenTwipsPerPixel();
+    std::tie(m_twipsPerPixelX, m_twipsPerPixelY) = twipsPerPixel;
     setFontName(kDefaultGothic);
     m_font.setStyleHint(QFont::AnyStyle, QFont::PreferAntialias);
     setFontSize(72);
@@ -269,7 +271,10 @@ void ImageSurface::drawText(const QString &text)
 
 QStringList ImageSurface::installedFonts() const
 {
-    return QFontDatabase::families();
+    // By UTF-16 code units, as a list model sorts strings.
+    QStringList families = QFontDatabase::families();
+    std::sort(families.begin(), families.end());
+    return families;
 }
 
 }  // namespace orvendal

@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include <memory>
+#include <utility>
 
 namespace orvendal {
 
@@ -23,8 +24,12 @@ inline Colour colourFromRgb(QRgb argb)
 // whatever the desktop's colour scheme, because the picture is never shown.
 class ImageSurface final : public RasterSurface {
 public:
+    // At the primary screen's resolution.
     ImageSurface();
     ~ImageSurface() override;
+    // At this resolution, whatever the screen's: horizontal and vertical
+    // twips per pixel.
+    explicit ImageSurface(std::pair<float, float> twipsPerPixel);
 
     void setFontName(const QString &name) override;
     // The family really used, which may differ from the one asked for.
@@ -54,7 +59,7 @@ public:
     float twipsPerPixelX() const override { return m_twipsPerPixelX; }
     float twipsPerPixelY() const override { return m_twipsPerPixelY; }
 
-    // The families a user may choose from.
+    // The families a user may choose from, sorted as the window lists them.
     QStringList installedFonts() const;
 
     const QImage &image() const { return m_image; }

@@ -75,6 +75,7 @@ private slots:
     void verticalAgainstHorizontal();
     void readOutsideThePictureIsDark();
     void greysAroundTheThreshold();
+    void specifiedGlyph_data();
     void specifiedGlyph();
     void stopsAtYieldWithCompleteLinesOnly();
     void stopsWhenTheSinkRefuses();
@@ -170,13 +171,24 @@ void TestGenerate::greysAroundTheThreshold()
     QCOMPARE(run.lines.lines.first().left(3), QStringLiteral("a  "));
 }
 
+void TestGenerate::specifiedGlyph_data()
+{
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QChar>("blank");
+    QTest::newRow("narrow") << "@" << QChar(u' ');
+    QTest::newRow("full-width: blanks as wide") << "＠" << QChar(u'\u3000');
+}
+
 void TestGenerate::specifiedGlyph()
 {
+    QFETCH(QString, replacement);
+    QFETCH(QChar, blank);
     Run run;
-    run.table.fillSpecified(QStringLiteral("＠"));
+    run.table.fillSpecified(replacement);
     QCOMPARE(run.generate(makeSettings("X")), GenerateOutcome::Completed);
-    QCOMPARE(run.lines.lines[0], "＠" + QString(13, u' '));
-    QCOMPARE(run.lines.lines[1], " ＠" + QString(12, u' '));
+    QCOMPARE(run.lines.lines[0], replacement + QString(13, blank));
+    QCOMPARE(run.lines.lines[1], blank + replacement + QString(12, blank));
+    QCOMPARE(run.lines.lines[2], QString(14, blank));
 }
 
 void TestGenerate::stopsAtYieldWithCompleteLinesOnly()

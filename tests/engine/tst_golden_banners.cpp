@@ -174,7 +174,8 @@ void TestGoldenBanners::goldenRows()
     // Printed before vertical forms were drawn: the way back gives exactly that.
     row("vertical writing in the horizontal forms on request", "vertical-horizontal-forms-on-request.txt",
         {"--size", "20", "--vertical", "--no-vertical-forms", "ラーメン、どうぞ。"});
-    // Full-width: every dark cell, whatever its shape, is the one character.
+    // Full-width: every dark cell, whatever its shape, is the one character,
+    // and every blank cell an ideographic space, as wide.
     row("replacement character on every dark cell, blanks elsewhere",
         "replacement-character-marks-every-dark-cell.txt", {"--size", "20", "--char", "＠", "田"});
     row("Japanese and Latin drawn in one horizontal chunk",

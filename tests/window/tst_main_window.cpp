@@ -1,5 +1,7 @@
 #include "banner_layout.h"
+#include "banner_process.h"
 #include "banner_settings.h"
+#include "banner_shape.h"
 #include "engine_banner.h"
 #include "main_window.h"
 #include "main_window_harness.h"
@@ -83,6 +85,9 @@ private slots:
     void closeMidRunKeepsOnlyCompleteLines_data();
     void closeMidRunKeepsOnlyCompleteLines();
     void endButtonClosesTheWindow();
+    void fontListIsWhatTheCommandLists();
+    void fullWidthReplacementKeepsTheProportions_data();
+    void fullWidthReplacementKeepsTheProportions();
 };
 
 void TestMainWindow::startsWithTheDefaults()
@@ -532,6 +537,56 @@ void TestMainWindow::endButtonClosesTheWindow()
     QVERIFY(h);
     h->click("quitButton");
     QVERIFY(!h->form->isVisible());
+}
+
+void TestMainWindow::fontListIsWhatTheCommandLists()
+{
+    auto h = makeHarness();
+    QVERIFY(h);
+    auto *fontList = h->control<QComboBox>("fontList");
+    QStringList listed;
+    for (int i = 0; i < fontList->count(); ++i)
+        listed.append(fontList->itemText(i));
+
+    const orvendal::testing::CommandOutcome outcome = orvendal::testing::runCommand({"--list-fonts"});
+    QCOMPARE(outcome.exitCode, 0);
+    QStringList printed = QString::fromUtf8(outcome.out).split(u'\n');
+    QCOMPARE(printed.takeLast(), QString()); // after the last line end
+    // Then the Windows names and what they stand for, which the list does not hold.
+    QCOMPARE(printed.mid(0, listed.size()), listed);
+    for (const QString &line : printed.mid(listed.size()))
+        QVERIFY2(line.contains(QStringLiteral(" → ")), qPrintable(line));
+}
+
+void TestMainWindow::fullWidthReplacementKeepsTheProportions_data()
+{
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("blank");
+    QTest::addColumn<int>("cellColumns");
+    QTest::newRow("full-width: blanks are ideographic spaces") << "＠" << "\u3000" << 2;
+    QTest::newRow("narrow: blanks are spaces") << "@" << " " << 1;
+}
+
+void TestMainWindow::fullWidthReplacementKeepsTheProportions()
+{
+    QFETCH(QString, replacement);
+    QFETCH(QString, blank);
+    QFETCH(int, cellColumns);
+
+    auto h = makeHarness();
+    QVERIFY(h);
+    h->setText("textBox", "口");
+    h->setSize(20);
+    h->setText("replacementBox", replacement);
+    h->choose("replacementButton", true);
+    h->run();
+    QCOMPARE(h->editorPaths.size(), 1);
+
+    QStringList lines = h->fileLines();
+    QCOMPARE(lines.takeLast(), QString()); // after the last line end
+    QCOMPARE(lines.size(), 7); // 口 at 20 points: 7 lines of 14 cells
+    const QString fault = orvendal::testing::shapeFault(lines, replacement, blank, 14 * cellColumns);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(TestMainWindow)
