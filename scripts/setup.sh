@@ -11,6 +11,8 @@ run_packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
   qt6-tools-dev qt6-l10n-tools  # Qt Linguist's CMake functions and lrelease
+  libharfbuzz-dev  # the fonts' vertical forms
+  libicu-dev       # East Asian Width of the replacement character
   # What the programs use when they run: the default gothic, the desktop's
   # editor, the Wayland platform, Qt's own words in Japanese, the window's icon.
   fonts-ipafont-gothic xdg-utils qt6-wayland qt6-translations-l10n libqt6svg6

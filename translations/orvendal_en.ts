@@ -4,10 +4,6 @@
 <context>
     <name>BannerCommand</name>
     <message>
-        <source>引数「%1」はUTF-8の文字列ではありません．！</source>
-        <translation>The argument “%1” is not UTF-8 text!</translation>
-    </message>
-    <message>
         <source>文字列は１つだけ指定してください！</source>
         <translation>Please give only one text!</translation>
     </message>
@@ -26,6 +22,84 @@
     <message>
         <source>フォント「%1」が見つからないので「%2」を使います．</source>
         <translation>Font “%1” was not found, so “%2” is used.</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0  The banner was written.
+  1  Standard input could not be read, or the output could not be written.
+  2  The input was refused; nothing was written.
+</source>
+        <translation>
+Exit status:
+  0  The banner was written.
+  1  Standard input could not be read, or the output could not be written.
+  2  The input was refused; nothing was written.
+</translation>
+    </message>
+    <message>
+        <source>Writes TEXT as a banner of ordinary characters.</source>
+        <translation>Writes TEXT as a banner of ordinary characters.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
+        <source>Font family (default ＭＳ ゴシック); see --list-fonts.</source>
+        <translation>Font family (default ＭＳ ゴシック); see --list-fonts.</translation>
+    </message>
+    <message>
+        <source>Lists the font families, one a line, then the family each Windows font name stands for.</source>
+        <translation>Lists the font families, one a line, then the family each Windows font name stands for.</translation>
+    </message>
+    <message>
+        <source>Size in points, 20 to 200 (default 50).</source>
+        <translation>Size in points, 20 to 200 (default 50).</translation>
+    </message>
+    <message>
+        <source>Bold.</source>
+        <translation>Bold.</translation>
+    </message>
+    <message>
+        <source>Italic.</source>
+        <translation>Italic.</translation>
+    </message>
+    <message>
+        <source>Vertical writing: one block of lines per character.</source>
+        <translation>Vertical writing: one block of lines per character.</translation>
+    </message>
+    <message>
+        <source>Draw every dark cell with the character C; with a full-width C, blank cells are U+3000.</source>
+        <translation>Draw every dark cell with the character C; with a full-width C, blank cells are U+3000.</translation>
+    </message>
+    <message>
+        <source>Wrap the text into rows of banners, each at most COLUMNS display columns wide (vertical writing: only check that a character fits).</source>
+        <translation>Wrap the text into rows of banners, each at most COLUMNS display columns wide (vertical writing: only check that a character fits).</translation>
+    </message>
+    <message>
+        <source>Wrap to the terminal&apos;s width (else $COLUMNS, else 80).</source>
+        <translation>Wrap to the terminal&apos;s width (else $COLUMNS, else 80).</translation>
+    </message>
+    <message>
+        <source>Draw at DPI dots per inch, %1 to %2 (default %3, whatever the screen&apos;s).</source>
+        <translation>Draw at DPI dots per inch, %1 to %2 (default %3, whatever the screen&apos;s).</translation>
+    </message>
+    <message>
+        <source>Write the window&apos;s banner file (CR LF, system encoding) to FILE instead of standard output.</source>
+        <translation>Write the window&apos;s banner file (CR LF, system encoding) to FILE instead of standard output.</translation>
+    </message>
+    <message>
+        <source>In vertical writing, keep the horizontal forms (a flat long vowel mark, sideways brackets).</source>
+        <translation>In vertical writing, keep the horizontal forms (a flat long vowel mark, sideways brackets).</translation>
+    </message>
+    <message>
+        <source>At most 25 characters. Without TEXT, or with -, each line of standard input is one banner.</source>
+        <translation>At most 25 characters. Without TEXT, or with -, each line of standard input is one banner.</translation>
+    </message>
+    <message>
+        <source>標準入力を読めませんでした．（%1）</source>
+        <translation>Could not read standard input. (%1)</translation>
     </message>
 </context>
 <context>
@@ -72,6 +146,34 @@
     <message>
         <source>フォント名</source>
         <translation>The font name</translation>
+    </message>
+    <message>
+        <source>引数「%1」はUTF-8の文字列ではありません．！</source>
+        <translation>The argument “%1” is not UTF-8 text!</translation>
+    </message>
+    <message>
+        <source>文字列がUTF-8ではありません．！</source>
+        <translation>The text is not UTF-8!</translation>
+    </message>
+    <message>
+        <source>幅は1桁以上の整数で指定してください．！</source>
+        <translation>Please give the width as a whole number of at least 1 column!</translation>
+    </message>
+    <message>
+        <source>幅は--widthと--terminalのどちらか一方で指定してください．！</source>
+        <translation>Please give the width with only one of --width and --terminal!</translation>
+    </message>
+    <message>
+        <source>幅%1桁では狭すぎます！この大きさでは１文字に%2桁要ります．</source>
+        <translation>A width of %1 columns is too narrow! At this size one character takes %2 columns.</translation>
+    </message>
+    <message>
+        <source>解像度は%1から%2dpiまでの整数で指定してください．！</source>
+        <translation>Please give the resolution as a whole number from %1 to %2 dpi!</translation>
+    </message>
+    <message>
+        <source>標準入力の%1行目：%2</source>
+        <translation>Standard input, line %1: %2</translation>
     </message>
 </context>
 <context>

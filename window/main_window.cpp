@@ -183,8 +183,7 @@ void MainWindow::fillLists()
     m_surface.setFontSize(m_sizeList->currentText().toDouble());
 
     m_fontList->clear();
-    m_fontList->addItems(m_surface.installedFonts());
-    m_fontList->model()->sort(0);
+    m_fontList->addItems(m_surface.installedFonts()); // in the order orvendal-banner --list-fonts prints
     // Adding to an empty list selects its first entry; only an exact match may be selected.
     m_fontList->setCurrentIndex(-1);
     const QString current = m_surface.fontName();

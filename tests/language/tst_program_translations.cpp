@@ -153,26 +153,50 @@ void TestProgramTranslations::commandSpeaksTheLocale_data()
 {
     QTest::addColumn<QString>("lang");
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input"); // standard input
     QTest::addColumn<QString>("shown"); // on standard error, or in the help
 
-    QTest::newRow("en_US refusal") << "en_US.UTF-8" << QStringList{""} << "orvendal-banner: Please type a text!\n";
-    QTest::newRow("C refusal as written") << "C.UTF-8" << QStringList{""}
+    QTest::newRow("en_US refusal") << "en_US.UTF-8" << QStringList{""} << QByteArray()
+                                   << "orvendal-banner: Please type a text!\n";
+    QTest::newRow("C refusal as written") << "C.UTF-8" << QStringList{""} << QByteArray()
                                           << "orvendal-banner: 文字列を入力してください！\n";
-    QTest::newRow("POSIX refusal as written") << "POSIX" << QStringList{""}
+    QTest::newRow("POSIX refusal as written") << "POSIX" << QStringList{""} << QByteArray()
                                               << "orvendal-banner: 文字列を入力してください！\n";
-    QTest::newRow("en_US help") << "en_US.UTF-8" << QStringList{"--help"} << "Options:";
-    QTest::newRow("C help as written") << "C.UTF-8" << QStringList{"--help"} << "Options:";
+    QTest::newRow("en_US refused line of standard input")
+        << "en_US.UTF-8" << QStringList{} << QByteArray("日本\n\n")
+        << "orvendal-banner: Standard input, line 2: Please type a text!\n";
+    QTest::newRow("C refused line of standard input as written")
+        << "C.UTF-8" << QStringList{} << QByteArray("日本\n\n")
+        << "orvendal-banner: 標準入力の2行目：文字列を入力してください！\n";
+    QTest::newRow("en_US line not UTF-8") << "en_US.UTF-8" << QStringList{} << QByteArray("\xff\n")
+                                          << "orvendal-banner: Standard input, line 1: The text is not UTF-8!\n";
+    QTest::newRow("en_US width too narrow") << "en_US.UTF-8" << QStringList{"-w", "5", "日"} << QByteArray()
+                                            << "orvendal-banner: A width of 5 columns is too narrow! At this size "
+                                               "one character takes ";
+    QTest::newRow("C width too narrow as written") << "C.UTF-8" << QStringList{"-w", "5", "日"} << QByteArray()
+                                                   << "orvendal-banner: 幅5桁では狭すぎます！";
+    QTest::newRow("en_US width given twice")
+        << "en_US.UTF-8" << QStringList{"-w", "80", "-t", "日"} << QByteArray()
+        << "orvendal-banner: Please give the width with only one of --width and --terminal!\n";
+    QTest::newRow("en_US resolution out of range")
+        << "en_US.UTF-8" << QStringList{"--dpi", "20", "日"} << QByteArray()
+        << "orvendal-banner: Please give the resolution as a whole number from 72 to 480 dpi!\n";
+    QTest::newRow("en_US help") << "en_US.UTF-8" << QStringList{"--help"} << QByteArray() << "Options:";
+    QTest::newRow("en_US help's exit statuses")
+        << "en_US.UTF-8" << QStringList{"--help"} << QByteArray() << "Exit status:\n  0  The banner was written.";
+    QTest::newRow("C help as written") << "C.UTF-8" << QStringList{"--help"} << QByteArray() << "Options:";
     // Qt's own words of the help in the desktop's Japanese.
-    QTest::newRow("ja_JP help") << "ja_JP.UTF-8" << QStringList{"--help"} << "オプション:";
+    QTest::newRow("ja_JP help") << "ja_JP.UTF-8" << QStringList{"--help"} << QByteArray() << "オプション:";
 }
 
 void TestProgramTranslations::commandSpeaksTheLocale()
 {
     QFETCH(QString, lang);
     QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
     QFETCH(QString, shown);
 
-    const CommandOutcome outcome = runCommand(arguments, localeEnvironment(lang));
+    const CommandOutcome outcome = runCommand(arguments, localeEnvironment(lang), QString(), input);
     const bool help = arguments.contains(QStringLiteral("--help"));
     QCOMPARE(outcome.exitCode, help ? 0 : 2);
     const QString said = help ? QString::fromUtf8(outcome.out) : outcome.err;

@@ -1,5 +1,7 @@
 #include "banner_layout.h"
+#include "banner_process.h"
 #include "banner_settings.h"
+#include "banner_shape.h"
 #include "banner_viewer.h"
 #include "banner_viewer_window.h"
 #include "engine_banner.h"
@@ -84,6 +86,8 @@ private slots:
     void typingStopsAtTheLimit();
     void refusesInput_data();
     void refusesInput();
+    void runWritesTheGoldenBanner_data();
+    void runWritesTheGoldenBanner();
     void runWritesTheEngineBanner_data();
     void runWritesTheEngineBanner();
     void enterKey_data();
@@ -99,6 +103,9 @@ private slots:
     void closeMidRunKeepsOnlyCompleteLines_data();
     void closeMidRunKeepsOnlyCompleteLines();
     void endButtonClosesTheWindow();
+    void fontListIsWhatTheCommandLists();
+    void fullWidthReplacementKeepsTheProportions_data();
+    void fullWidthReplacementKeepsTheProportions();
 };
 
 void TestMainWindow::startsWithTheDefaults()
@@ -253,6 +260,61 @@ void TestMainWindow::refusesInput()
     QVERIFY(h->editorPaths.isEmpty());
 }
 
+void TestMainWindow::runWritesTheGoldenBanner_data()
+{
+    QTest::addColumn<QString>("golden"); // under tests/data/golden, made with IPAGothic
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<QString>("replacement"); // empty for the automatic glyph set
+
+    QTest::newRow("one character at 20 points") << "layout-20pt-one-character.txt" << "口" << 20 << false
+                                                << true << "";
+    QTest::newRow("bold widens the scan") << "bold-widens-the-scan.txt" << "口" << 20 << true << true << "";
+    QTest::newRow("vertical, one block a character")
+        << "vertical-one-block-per-character.txt" << "縦書き" << 20 << false << false << "";
+    QTest::newRow("replacement character") << "replacement-character-marks-every-dark-cell.txt" << "田" << 20
+                                           << false << true << "＠";
+}
+
+void TestMainWindow::runWritesTheGoldenBanner()
+{
+    QFETCH(QString, golden);
+    QFETCH(QString, text);
+    QFETCH(int, size);
+    QFETCH(bool, bold);
+    QFETCH(bool, horizontal);
+    QFETCH(QString, replacement);
+
+    QFile goldenFile(QStringLiteral(ORVENDAL_TEST_DATA "/golden/") + golden);
+    QVERIFY(goldenFile.open(QIODevice::ReadOnly));
+    QStringList expected = QString::fromUtf8(goldenFile.readAll()).split(u'\n');
+    QCOMPARE(expected.last(), QString()); // the golden file ends with a line end, as the window's does
+
+    auto h = makeHarness();
+    QVERIFY(h);
+    auto *fonts = h->control<QComboBox>("fontList");
+    fonts->setCurrentIndex(fonts->findText(QStringLiteral("IPAGothic")));
+    QCOMPARE(fonts->currentText(), QStringLiteral("IPAGothic"));
+    h->setText("textBox", text);
+    h->setSize(size);
+    h->choose("boldBox", bold);
+    h->choose("horizontalBox", horizontal);
+    if (!replacement.isEmpty()) {
+        h->setText("replacementBox", replacement);
+        h->choose("replacementButton", true);
+    }
+    h->run();
+
+    QCOMPARE(h->messages.size(), 0);
+    const QStringList lines = h->fileLines();
+    QCOMPARE(lines.size(), expected.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY2(lines[i] == expected[i], qPrintable(QStringLiteral("line %1: |%2| against |%3|")
+                                                         .arg(i + 1).arg(lines[i], expected[i])));
+}
+
 void TestMainWindow::runWritesTheEngineBanner_data()
 {
     QTest::addColumn<QString>("text");
@@ -263,6 +325,7 @@ void TestMainWindow::runWritesTheEngineBanner_data()
 
     QTest::newRow("automatic, horizontal") << "Ab" << true << false << false << "";
     QTest::newRow("specified, vertical, bold italic") << "日本" << false << true << true << "＃";
+    QTest::newRow("vertical, in the font's vertical forms") << "ラーメン、" << false << false << false << "";
     QTest::newRow("25 characters") << QString("abcdefghijklmnopqrstuvwxy") << true << false << false
                                    << "";
 }
@@ -642,6 +705,56 @@ void TestMainWindow::endButtonClosesTheWindow()
     QVERIFY(h);
     h->click("quitButton");
     QVERIFY(!h->form->isVisible());
+}
+
+void TestMainWindow::fontListIsWhatTheCommandLists()
+{
+    auto h = makeHarness();
+    QVERIFY(h);
+    auto *fontList = h->control<QComboBox>("fontList");
+    QStringList listed;
+    for (int i = 0; i < fontList->count(); ++i)
+        listed.append(fontList->itemText(i));
+
+    const orvendal::testing::CommandOutcome outcome = orvendal::testing::runCommand({"--list-fonts"});
+    QCOMPARE(outcome.exitCode, 0);
+    QStringList printed = QString::fromUtf8(outcome.out).split(u'\n');
+    QCOMPARE(printed.takeLast(), QString()); // after the last line end
+    // Then the Windows names and what they stand for, which the list does not hold.
+    QCOMPARE(printed.mid(0, listed.size()), listed);
+    for (const QString &line : printed.mid(listed.size()))
+        QVERIFY2(line.contains(QStringLiteral(" → ")), qPrintable(line));
+}
+
+void TestMainWindow::fullWidthReplacementKeepsTheProportions_data()
+{
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("blank");
+    QTest::addColumn<int>("cellColumns");
+    QTest::newRow("full-width: blanks are ideographic spaces") << "＠" << "\u3000" << 2;
+    QTest::newRow("narrow: blanks are spaces") << "@" << " " << 1;
+}
+
+void TestMainWindow::fullWidthReplacementKeepsTheProportions()
+{
+    QFETCH(QString, replacement);
+    QFETCH(QString, blank);
+    QFETCH(int, cellColumns);
+
+    auto h = makeHarness();
+    QVERIFY(h);
+    h->setText("textBox", "口");
+    h->setSize(20);
+    h->setText("replacementBox", replacement);
+    h->choose("replacementButton", true);
+    h->run();
+    QCOMPARE(h->editorPaths.size(), 1);
+
+    QStringList lines = h->fileLines();
+    QCOMPARE(lines.takeLast(), QString()); // after the last line end
+    QCOMPARE(lines.size(), 7); // 口 at 20 points: 7 lines of 14 cells
+    const QString fault = orvendal::testing::shapeFault(lines, replacement, blank, 14 * cellColumns);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(TestMainWindow)
