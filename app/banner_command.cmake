@@ -16,4 +16,4 @@ if(WIN32)
 endif()
 
 qt_add_executable(orvendal-banner banner_main.cpp)
-target_link_libraries(orvendal-banner PRIVATE orvendal_banner_command Qt6::Gui)
+target_link_libraries(orvendal-banner PRIVATE orvendal_banner_command orvendal_translations Qt6::Gui)

@@ -1,10 +1,12 @@
 #include "banner_options.h"
 #include "command_run.h"
 #include "command_arguments.h"
+#include "program_translations.h"
 #include "terminal.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <cstdio>
 
@@ -53,6 +55,7 @@ int main(int argc, char *argv[])
     char *qtArgv[] = {argv[0], nullptr};
     QGuiApplication app(qtArgc, qtArgv);
     QGuiApplication::setApplicationName(QStringLiteral("orvendal-banner"));
+    const ProgramTranslations translations(QLocale::system());
 
     const BannerOptions options = parseBannerOptions(decoded, isTerminal(stdin));
     switch (options.action) {

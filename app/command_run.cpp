@@ -13,6 +13,7 @@
 #include "terminal.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QList>
 #include <QString>
@@ -22,6 +23,11 @@
 namespace orvendal {
 
 namespace {
+
+// The context these texts are translated in.
+struct BannerCommand {
+    Q_DECLARE_TR_FUNCTIONS(BannerCommand)
+};
 
 constexpr float kTwipsPerInch = 1440;
 
@@ -33,9 +39,9 @@ void print(std::FILE *stream, const QString &text)
 
 int failed(std::FILE *err, const IoResult &result)
 {
-    print(err, QStringLiteral("orvendal-banner: %1: %2\n"
-                              "orvendal-banner: ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてください．\n")
-                   .arg(result.path, result.reason));
+    print(err, QStringLiteral("orvendal-banner: %1: %2\norvendal-banner: %3\n")
+                   .arg(result.path, result.reason,
+                        BannerCommand::tr("ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてください．")));
     return kExitFailed;
 }
 
@@ -84,7 +90,8 @@ int runBannerCommand(const BannerOptions &options, std::FILE *in, std::FILE *out
         else
             read.readError = input.errorString();
         if (!read.readError.isEmpty()) {
-            print(err, QStringLiteral("orvendal-banner: 標準入力を読めませんでした．（%1）\n").arg(read.readError));
+            print(err, QStringLiteral("orvendal-banner: %1\n")
+                           .arg(BannerCommand::tr("標準入力を読めませんでした．（%1）").arg(read.readError)));
             return kExitFailed;
         }
         if (read.refusal)
@@ -117,7 +124,7 @@ int runBannerCommand(const BannerOptions &options, std::FILE *in, std::FILE *out
         StreamLineSink lines(out);
         const GenerateResult result = makeBanners(lines);
         if (result.outcome != GenerateOutcome::Completed || std::fflush(out) != 0) {
-            print(err, QStringLiteral("orvendal-banner: 標準出力に書けませんでした．\n"));
+            print(err, QStringLiteral("orvendal-banner: %1\n").arg(BannerCommand::tr("標準出力に書けませんでした．")));
             return kExitFailed;
         }
     } else {
@@ -128,8 +135,9 @@ int runBannerCommand(const BannerOptions &options, std::FILE *in, std::FILE *out
     }
     // Any of a family's names, with or without Qt's foundry suffix, is found.
     if (options.fontGiven && !isFontInstalled(settings.fontName))
-        print(err, QStringLiteral("orvendal-banner: フォント「%1」が見つからないので「%2」を使います．\n")
-                       .arg(settings.fontName, surface.fontName()));
+        print(err, QStringLiteral("orvendal-banner: %1\n")
+                       .arg(BannerCommand::tr("フォント「%1」が見つからないので「%2」を使います．")
+                                .arg(settings.fontName, surface.fontName())));
     for (const int i : blank) {
         const QString message = blankBannerMessage(surface.fontName());
         print(err, QStringLiteral("orvendal-banner: %1\n").arg(options.readsInput ? atInputLine(message, i + 1)

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <cerrno>
 
@@ -43,9 +44,27 @@ QString bannerFilePath(const QString &directory)
     return QDir::toNativeSeparators(QDir(directory).filePath(kBannerFileName));
 }
 
+QString bannerDirectory(const QString &programDirectory, bool besideProgram, const QString &documentsDirectory)
+{
+    if (besideProgram || documentsDirectory.isEmpty())
+        return programDirectory;
+    return documentsDirectory;
+}
+
+bool isInstalledProgramDirectory(const QString &programDirectory)
+{
+    return QDir(programDirectory) == QDir(QStringLiteral(ORVENDAL_INSTALL_BINDIR));
+}
+
 QString defaultBannerFilePath()
 {
-    return bannerFilePath(QCoreApplication::applicationDirPath());
+    const QString program = QCoreApplication::applicationDirPath();
+    const bool beside = !isInstalledProgramDirectory(program) && QFileInfo(program).isWritable();
+    const QString directory = bannerDirectory(program, beside,
+                                              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (directory != program)
+        QDir().mkpath(directory);
+    return bannerFilePath(directory);
 }
 
 BannerFile::BannerFile() = default;
