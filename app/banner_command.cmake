@@ -5,6 +5,8 @@ add_library(orvendal_banner_command STATIC
     command_run.cpp command_run.h
     banner_sinks.h
     command_arguments.cpp command_arguments.h
+    input_texts.cpp input_texts.h
+    terminal.cpp terminal.h
 )
 target_include_directories(orvendal_banner_command PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(orvendal_banner_command PUBLIC orvendal_engine orvendal_surface Qt6::Gui)
@@ -14,4 +16,4 @@ if(WIN32)
 endif()
 
 qt_add_executable(orvendal-banner banner_main.cpp)
-target_link_libraries(orvendal-banner PRIVATE orvendal_banner_command Qt6::Gui)
+target_link_libraries(orvendal-banner PRIVATE orvendal_banner_command orvendal_translations Qt6::Gui)

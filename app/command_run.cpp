@@ -1,18 +1,35 @@
 #include "command_run.h"
 
+#include "banner_layout.h"
 #include "banner_options.h"
+#include "banner_rows.h"
 #include "banner_run.h"
 #include "banner_sinks.h"
 #include "blank_banner.h"
 #include "font_substitutes.h"
 #include "image_surface.h"
+#include "input_rules.h"
+#include "input_texts.h"
+#include "terminal.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QList>
 #include <QString>
+
+#include <variant>
 
 namespace orvendal {
 
 namespace {
+
+// The context these texts are translated in.
+struct BannerCommand {
+    Q_DECLARE_TR_FUNCTIONS(BannerCommand)
+};
+
+constexpr float kTwipsPerInch = 1440;
 
 void print(std::FILE *stream, const QString &text)
 {
@@ -22,40 +39,123 @@ void print(std::FILE *stream, const QString &text)
 
 int failed(std::FILE *err, const IoResult &result)
 {
-    print(err, QStringLiteral("orvendal-banner: %1: %2\n"
-                              "orvendal-banner: ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてください．\n")
-                   .arg(result.path, result.reason));
+    print(err, QStringLiteral("orvendal-banner: %1: %2\norvendal-banner: %3\n")
+                   .arg(result.path, result.reason,
+                        BannerCommand::tr("ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてください．")));
     return kExitFailed;
+}
+
+// How many characters a row of banners may hold: as many as a text may
+// have without a width, or a refusal when not even one fits it.
+std::variant<int, InputRefusal> charactersPerRow(const BannerSettings &settings, const RasterSurface &surface,
+                                                 std::optional<int> width)
+{
+    if (!width)
+        return kMaxTextCharacters;
+    GlyphTable table;
+    fillGlyphTable(table, settings);
+    const LayoutInput oneCharacter = layoutInputFor(settings, 1, surface);
+    if (std::optional<InputRefusal> refused =
+            checkFit(*width, bannerColumns(oneCharacter, table.cellColumns())))
+        return *refused;
+    return charactersThatFit(oneCharacter, table.cellColumns(), *width);
+}
+
+int refuse(std::FILE *err, const InputRefusal &refusal)
+{
+    print(err, QStringLiteral("orvendal-banner: %1\n").arg(refusal.message));
+    return kExitRefused;
 }
 
 }  // namespace
 
-int runBannerCommand(const BannerOptions &options, std::FILE *out, std::FILE *err)
+int runBannerCommand(const BannerOptions &options, std::FILE *in, std::FILE *out, std::FILE *err)
 {
-    const BannerSettings &settings = options.settings;
-    ImageSurface surface;
+    BannerSettings settings = options.settings;
+    const float twipsPerPixel = kTwipsPerInch / float(options.dotsPerInch);
+    ImageSurface surface({twipsPerPixel, twipsPerPixel});
+
+    // Every refusal before anything is written; the width's before the
+    // input is read, which may be long.
+    const std::optional<int> width = options.terminalWidth ? terminalColumns() : options.width;
+    const std::variant<int, InputRefusal> perRow = charactersPerRow(settings, surface, width);
+    if (const auto *refused = std::get_if<InputRefusal>(&perRow))
+        return refuse(err, *refused);
+    QStringList texts{settings.text};
+    if (options.readsInput) {
+        QFile input;
+        InputTexts read;
+        if (input.open(in, QIODevice::ReadOnly))
+            read = readInputTexts(input);
+        else
+            read.readError = input.errorString();
+        if (!read.readError.isEmpty()) {
+            print(err, QStringLiteral("orvendal-banner: %1\n")
+                           .arg(BannerCommand::tr("標準入力を読めませんでした．（%1）").arg(read.readError)));
+            return kExitFailed;
+        }
+        if (read.refusal)
+            return refuse(err, *read.refusal);
+        texts = read.texts;
+    }
+    QList<QStringList> rows; // of each text
+    for (const QString &text : texts)
+        rows.append(wrapIntoRows(text, std::get<int>(perRow)));
+
     SilentProgress progress;
-    GenerateResult result;
+    QList<int> blank; // the banners the font drew nothing of
+    const auto makeBanners = [&](auto &lines) {
+        GenerateResult made;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            std::int64_t darkCells = 0;
+            for (const QString &row : rows[i]) {
+                settings.text = row;
+                made = makeBanner(settings, surface, lines, progress);
+                if (made.outcome != GenerateOutcome::Completed)
+                    return made;
+                darkCells += made.darkCells;
+            }
+            if (isBlankBanner(texts[i], {GenerateOutcome::Completed, darkCells}))
+                blank.append(int(i));
+        }
+        return made;
+    };
     if (options.outputPath.isEmpty()) {
         StreamLineSink lines(out);
-        result = makeBanner(settings, surface, lines, progress);
+        const GenerateResult result = makeBanners(lines);
         if (result.outcome != GenerateOutcome::Completed || std::fflush(out) != 0) {
-            print(err, QStringLiteral("orvendal-banner: 標準出力に書けませんでした．\n"));
+            print(err, QStringLiteral("orvendal-banner: %1\n").arg(BannerCommand::tr("標準出力に書けませんでした．")));
             return kExitFailed;
         }
     } else {
-        const BannerFileOutcome outcome = writeBannerFile(options.outputPath, settings, surface, progress);
+        const BannerFileOutcome outcome =
+            writeBannerFileWith(options.outputPath, [&](BannerFile &file) { return makeBanners(file); });
         if (!outcome.ok())
             return failed(err, outcome.file);
-        result = outcome.run;
     }
     // Any of a family's names, with or without Qt's foundry suffix, is found.
     if (options.fontGiven && !isFontInstalled(settings.fontName))
-        print(err, QStringLiteral("orvendal-banner: フォント「%1」が見つからないので「%2」を使います．\n")
-                       .arg(settings.fontName, surface.fontName()));
-    if (isBlankBanner(settings.text, result))
-        print(err, QStringLiteral("orvendal-banner: %1\n").arg(blankBannerMessage(surface.fontName())));
+        print(err, QStringLiteral("orvendal-banner: %1\n")
+                       .arg(BannerCommand::tr("フォント「%1」が見つからないので「%2」を使います．")
+                                .arg(settings.fontName, surface.fontName())));
+    for (const int i : blank) {
+        const QString message = blankBannerMessage(surface.fontName());
+        print(err, QStringLiteral("orvendal-banner: %1\n").arg(options.readsInput ? atInputLine(message, i + 1)
+                                                                                  : message));
+    }
     return kExitSuccess;
+}
+
+QStringList fontListLines()
+{
+    ImageSurface surface;
+    QStringList lines = surface.installedFonts();
+    for (const QString &name : designFontNames()) {
+        surface.setFontName(name);
+        if (surface.fontName() != name)
+            lines.append(QStringLiteral("%1 → %2").arg(name, surface.fontName()));
+    }
+    return lines;
 }
 
 }  // namespace orvendal

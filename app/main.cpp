@@ -1,13 +1,18 @@
 #include "font_substitutes.h"
 #include "main_window.h"
+#include "program_translations.h"
 #include "termination_signals.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvendal"));
+    // The Wayland app id, by which the desktop finds the launcher and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORVENDAL_APP_ID));
+    const orvendal::ProgramTranslations translations(QLocale::system());
     orvendal::registerFontSubstitutes();
 
     orvendal::MainWindow form;

@@ -21,7 +21,9 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -72,6 +74,18 @@ BannerSettings settingsFor(const Case &c)
     return settings;
 }
 
+// Where the window's runs write their banner: in memory by default, so the
+// figures are the program's own and not the disk's; `--banner-dir=DIR` puts
+// it on a disk, whose sync at the end of each run then counts too.
+QString bannerDirectoryTemplate(int argc, char *argv[])
+{
+    QString parent = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--banner-dir=", 13) == 0)
+            parent = QString::fromLocal8Bit(argv[i] + 13);
+    return QDir(parent).filePath(QStringLiteral("orvendal_bench-XXXXXX"));
+}
+
 // What the benchmarks share; built once the application exists.
 struct Fixture {
     QWidget window;
@@ -80,7 +94,7 @@ struct Fixture {
     QTemporaryDir directory;
     ImageSurface surface;
 
-    Fixture()
+    explicit Fixture(const QString &directoryTemplate) : directory(directoryTemplate)
     {
         // MainWindow and progressBox at 15 twips per pixel.
         window.resize(365, 331);
@@ -234,6 +248,9 @@ struct LoopGap {
     long turns = 0;
 };
 constexpr int kGapRuns = 5;
+// Odd, for a median; run.sh interleaves the repetitions of all cases at random,
+// so a slow stretch of a shared machine does not fall on one case alone.
+constexpr int kRepetitions = 9;
 
 // From the run's start to its end, untimed by the benchmark.
 LoopGap longestLoopGap(const Case &c)
@@ -302,21 +319,51 @@ void printSummary(const SummaryReporter &reporter, const LoopGap &gap)
                     gap.longestMs, kGapRuns, gap.turns);
 }
 
-// A run with the fonts and the event loop warmed up, what a profiler should see:
-// valgrind --tool=callgrind --toggle-collect='*profiledRun*' orvendal_bench --once=wide
-[[gnu::noinline]] bool profiledRun(const Case &c)
+// One of each kind, with the fonts and the event loop warmed up, what a
+// profiler should see; instruction counts repeat where timings on a shared
+// machine do not:
+//   valgrind --tool=callgrind --toggle-collect='*profiledCall*' orvendal_bench --once=floor/tall
+using Kind = bool (*)(const Case &);
+
+bool floorOnce(const Case &c)
+{
+    const BannerSettings settings = settingsFor(c);
+    setSurfaceFont(g_fixture->surface, settings);
+    return floorRun(g_fixture->surface, settings) != 0;
+}
+
+bool runOnce(const Case &c)
 {
     return longestLoopGap(c).turns > 0;
 }
 
-// `--once=CASE`: a warm-up run and a profiled run of the window's kind, nothing else.
-const Case *onceCase(int argc, char *argv[])
+bool headlessOnce(const Case &c)
 {
-    for (int i = 1; i < argc; ++i)
-        for (const Case &c : kCases)
-            if (std::strncmp(argv[i], "--once=", 7) == 0 && std::strcmp(argv[i] + 7, c.name) == 0)
-                return &c;
-    return nullptr;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> devNull(std::fopen("/dev/null", "wb"), std::fclose);
+    StreamLineSink lines(devNull.get());
+    SilentProgress progress;
+    return makeBanner(settingsFor(c), g_fixture->surface, lines, progress).outcome == GenerateOutcome::Completed;
+}
+
+[[gnu::noinline]] bool profiledCall(Kind kind, const Case &c)
+{
+    return kind(c);
+}
+
+// `--once=KIND/CASE` (KIND floor, run or headless): a warm-up and one profiled
+// call of that kind, nothing else. 0 when it ran, 1 when it failed, -1 when not asked.
+int runOnceAsked(int argc, char *argv[])
+{
+    const std::pair<const char *, Kind> kinds[] = {{"floor", floorOnce}, {"run", runOnce}, {"headless", headlessOnce}};
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--once=", 7) != 0)
+            continue;
+        for (const auto &[name, kind] : kinds)
+            for (const Case &c : kCases)
+                if (std::string(argv[i] + 7) == std::string(name) + "/" + c.name)
+                    return kind(c) && profiledCall(kind, c) ? 0 : 1;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -330,18 +377,23 @@ int main(int argc, char *argv[])
         std::fputs("the long text is not 25 characters\n", stderr);
         return 1;
     }
-    Fixture fixture;
+    Fixture fixture(bannerDirectoryTemplate(argc, argv));
+    if (!fixture.directory.isValid()) {
+        std::fputs("cannot make the banner's directory\n", stderr);
+        return 1;
+    }
+    std::printf("banners written in %s\n", qPrintable(QFileInfo(fixture.directory.path()).absolutePath()));
     g_fixture = &fixture;
     QCoreApplication::processEvents(); // the window's first paint is start-up, not a run
 
-    if (const Case *once = onceCase(argc, argv))
-        return longestLoopGap(*once).turns > 0 && profiledRun(*once) ? 0 : 1;
+    if (const int once = runOnceAsked(argc, argv); once >= 0)
+        return once;
 
     g_baselineRssMiB = peakRssMiB();
     const auto configure = [](benchmark::internal::Benchmark *benchmark) {
         benchmark->Unit(benchmark::kMillisecond)
             ->UseRealTime()
-            ->Repetitions(5)
+            ->Repetitions(kRepetitions)
             ->ReportAggregatesOnly(true)
             ->ComputeStatistics("min", [](const std::vector<double> &values) {
                 return *std::min_element(values.begin(), values.end());

@@ -15,7 +15,7 @@ fi
 
 commit=$(git -C "$(dirname "$0")" rev-parse --short HEAD 2>/dev/null || echo unknown)
 echo "== $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, $(uname -m), commit $commit"
-"$bench" --benchmark_color=false
+"$bench" --benchmark_color=false --benchmark_enable_random_interleaving=true
 
 wide="$banner --font IPAGothic --size 200 --bold $text"
 echo

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <cerrno>
 
@@ -43,9 +44,27 @@ QString bannerFilePath(const QString &directory)
     return QDir::toNativeSeparators(QDir(directory).filePath(kBannerFileName));
 }
 
+QString bannerDirectory(const QString &programDirectory, bool besideProgram, const QString &documentsDirectory)
+{
+    if (besideProgram || documentsDirectory.isEmpty())
+        return programDirectory;
+    return documentsDirectory;
+}
+
+bool isInstalledProgramDirectory(const QString &programDirectory)
+{
+    return QDir(programDirectory) == QDir(QStringLiteral(ORVENDAL_INSTALL_BINDIR));
+}
+
 QString defaultBannerFilePath()
 {
-    return bannerFilePath(QCoreApplication::applicationDirPath());
+    const QString program = QCoreApplication::applicationDirPath();
+    const bool beside = !isInstalledProgramDirectory(program) && QFileInfo(program).isWritable();
+    const QString directory = bannerDirectory(program, beside,
+                                              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (directory != program)
+        QDir().mkpath(directory);
+    return bannerFilePath(directory);
 }
 
 BannerFile::BannerFile() = default;
@@ -56,6 +75,7 @@ IoResult BannerFile::open(const QString &path)
     m_file.reset();
     m_path = path;
     m_pending.clear();
+    m_pending.reserve(2 * kWriteBytes);
     m_status = IoResult::success(path);
 
     const QString target = resolvedPath(path);
@@ -79,8 +99,13 @@ IoResult BannerFile::writeLine(const QString &line)
     if (!m_file || !m_file->isOpen())
         return fail(QStringLiteral("the file is not open"));
 
-    m_pending.append(m_encoder.encode(line));
-    m_pending.append("\r\n", 2);
+    // Encoded straight into the block: a line of its own would cost an allocation.
+    const qsizetype start = m_pending.size();
+    m_pending.resize(start + m_encoder.requiredSpace(line.size()) + 2);
+    char *end = m_encoder.appendToBuffer(m_pending.data() + start, line);
+    *end++ = '\r';
+    *end++ = '\n';
+    m_pending.truncate(end - m_pending.constData());
     if (m_pending.size() >= kWriteBytes)
         return writePending();
     return m_status;
@@ -99,7 +124,7 @@ IoResult BannerFile::writePending()
         bytes += written;
         left -= written;
     }
-    m_pending.clear();
+    m_pending.resize(0); // keeps the block's memory for the next one
     return m_status;
 }
 

@@ -13,7 +13,17 @@ namespace orvendal {
 
 // "Vorlett（無題）.txt" in the given directory, joined with one separator.
 QString bannerFilePath(const QString &directory);
-// The same in the directory of the running program.
+// The folder the window's banner goes into: the program's own when
+// `besideProgram`, as an unpacked copy always has; otherwise, as for an
+// installed copy, the user's documents folder, when one is known.
+QString bannerDirectory(const QString &programDirectory, bool besideProgram, const QString &documentsDirectory);
+// The folder the programs were built to be installed in: its copy never
+// writes there, not even for root, who could.
+bool isInstalledProgramDirectory(const QString &programDirectory);
+// The banner file of the running program, in its bannerDirectory(): beside a
+// copy that is not installed and whose folder can be written. The documents
+// folder is made when it is chosen and missing; if that fails, opening the
+// file says so with this path.
 QString defaultBannerFilePath();
 
 // The banner file of one run: one CR LF line per band in the system's

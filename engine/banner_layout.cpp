@@ -42,7 +42,7 @@ BannerLayout computeBannerLayout(const LayoutInput &input)
     return layout;
 }
 
-BannerLayout bannerLayoutFor(const BannerSettings &settings, int characterCount, const RasterSurface &surface)
+LayoutInput layoutInputFor(const BannerSettings &settings, int characterCount, const RasterSurface &surface)
 {
     LayoutInput input;
     input.characterCount = characterCount;
@@ -51,7 +51,12 @@ BannerLayout bannerLayoutFor(const BannerSettings &settings, int characterCount,
     input.boldOrItalic = settings.bold || settings.italic;
     input.twipsPerPixelX = surface.twipsPerPixelX();
     input.twipsPerPixelY = surface.twipsPerPixelY();
-    return computeBannerLayout(input);
+    return input;
+}
+
+BannerLayout bannerLayoutFor(const BannerSettings &settings, int characterCount, const RasterSurface &surface)
+{
+    return computeBannerLayout(layoutInputFor(settings, characterCount, surface));
 }
 
 BannerLayout bannerLayoutFor(const BannerSettings &settings, const RasterSurface &surface)

@@ -34,6 +34,10 @@ struct LayoutInput {
 
 BannerLayout computeBannerLayout(const LayoutInput &input);
 
+// What the layout of a run of the settings is made from: their size and
+// style, the number of characters and the surface's resolution.
+LayoutInput layoutInputFor(const BannerSettings &settings, int characterCount, const RasterSurface &surface);
+
 // The layout a run of the settings gets: their text, size and style at the
 // surface's resolution.
 BannerLayout bannerLayoutFor(const BannerSettings &settings, int characterCount, const RasterSurface &surface);

@@ -56,23 +56,32 @@ private:
 
 }  // namespace detail
 
-// Makes the banner into the file at `path`, replacing the file whole when the
-// run completes or is stopped (the lines finished so far), and leaving the
-// previous file as it was when a write fails.
-template <class Surface, class Progress, class OnLine = void (*)(int)>
-BannerFileOutcome writeBannerFile(const QString &path, const BannerSettings &settings, Surface &surface,
-                                  Progress &progress, OnLine onLine = [](int) {})
+// Makes the file at `path` from what `make(file)` hands the BannerFile, and
+// how that went: the file is replaced whole when the run completes or is
+// stopped (the lines finished so far), and left as it was when a write fails.
+template <class Make>
+BannerFileOutcome writeBannerFileWith(const QString &path, Make make)
 {
     BannerFile file;
     if (IoResult opened = file.open(path); !opened.ok())
         return {GenerateResult{GenerateOutcome::SinkFailed, 0}, opened};
-    detail::CountedBannerLines<OnLine> lines(file, onLine);
-    const GenerateResult run = makeBanner(settings, surface, lines, progress);
+    const GenerateResult run = make(file);
     if (run.outcome == GenerateOutcome::SinkFailed) {
         file.discard();
         return {run, file.status()};
     }
     return {run, file.commit()};
+}
+
+// The same for the banner of the settings.
+template <class Surface, class Progress, class OnLine = void (*)(int)>
+BannerFileOutcome writeBannerFile(const QString &path, const BannerSettings &settings, Surface &surface,
+                                  Progress &progress, OnLine onLine = [](int) {})
+{
+    return writeBannerFileWith(path, [&](BannerFile &file) {
+        detail::CountedBannerLines<OnLine> lines(file, onLine);
+        return makeBanner(settings, surface, lines, progress);
+    });
 }
 
 }  // namespace orvendal

@@ -17,6 +17,7 @@ struct BannerSettings {
     bool bold = false;
     bool italic = false;
     bool horizontal = true;
+    bool verticalForms = true; // in vertical writing, the font's vertical forms
     GlyphMode glyphMode = GlyphMode::Auto;
     QString replacement = QStringLiteral("@"); // exactly one user-perceived character
 };

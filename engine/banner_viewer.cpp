@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace orvendal {
 
@@ -15,19 +16,48 @@ EditorCommand editorCommandFor(const QString &path)
 #endif
 }
 
-IoResult showBannerFile(const QString &path)
+QProcess *openBannerFile(const QString &path, const EditorCommand &command, EditorEnded ended)
 {
-    const EditorCommand command = editorCommandFor(path);
-    if (QStandardPaths::findExecutable(command.program).isEmpty()) {
-        return IoResult::failure(
-            path, QStringLiteral("%1 was not found, so no editor could be opened").arg(command.program));
+    const QString program = command.program;
+    if (QStandardPaths::findExecutable(program).isEmpty()) {
+        // Told from the event loop like every other outcome.
+        QTimer::singleShot(0, [path, program, ended] {
+            ended(IoResult::failure(path,
+                                    QStringLiteral("%1 was not found, so no editor could be opened").arg(program)));
+        });
+        return nullptr;
     }
-    QProcess process;
-    process.setProgram(command.program);
-    process.setArguments(command.arguments);
-    if (!process.startDetached())
-        return IoResult::failure(path, QStringLiteral("%1 could not be started").arg(command.program));
-    return IoResult::success(path);
+    // No parent: a QProcess destroyed while it runs kills it, and with it an
+    // editor still open on the banner.
+    auto *process = new QProcess;
+    process->setProgram(program);
+    process->setArguments(command.arguments);
+    // The editor may outlive this program: it must not read or write pipes
+    // that nobody serves any more.
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, path, program, ended](int exitCode, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (status == QProcess::CrashExit)
+                             ended(IoResult::failure(path, QStringLiteral("%1 crashed").arg(program)));
+                         else if (exitCode != 0)
+                             ended(IoResult::failure(
+                                 path, QStringLiteral("%1 ended with exit status %2").arg(program).arg(exitCode)));
+                         else
+                             ended(IoResult::success(path));
+                     });
+    // A crash is told by finished; a start that failed has nothing else to tell.
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process, path, program, ended](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         process->deleteLater();
+                         ended(IoResult::failure(path, QStringLiteral("%1 could not be started (%2)")
+                                                           .arg(program, process->errorString())));
+                     });
+    process->start();
+    return process;
 }
 
 }  // namespace orvendal

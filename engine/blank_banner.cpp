@@ -2,6 +2,8 @@
 
 #include "text_characters.h"
 
+#include <QCoreApplication>
+
 namespace orvendal {
 
 bool isBlankBanner(const QString &text, const GenerateResult &result)
@@ -12,8 +14,9 @@ bool isBlankBanner(const QString &text, const GenerateResult &result)
 
 QString blankBannerMessage(const QString &fontFamily)
 {
-    return QStringLiteral("フォント「%1」にはこの文字列の見える字形がないので、バナーは空白だけになりました．"
-                          "ほかのフォントを選んでください．")
+    return QCoreApplication::translate("BlankBanner",
+                                       "フォント「%1」にはこの文字列の見える字形がないので、バナーは空白だけになりました．"
+                                       "ほかのフォントを選んでください．")
         .arg(fontFamily);
 }
 

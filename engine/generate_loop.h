@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 // The cell loop, for the types the caller has: with a final surface and final
 // sinks every per-cell call is resolved, and inlined, at compile time. generate
@@ -86,7 +88,11 @@ GenerateResult generateWith(const BannerSettings &settings, const GlyphTable &ta
     const detail::CellGlyphs glyphs(table);
     const bool singleUnits = glyphs.singleUnits();
     constexpr int kPaperGlyph = detail::CellGlyphs::index(0, 0);
-    constexpr int kInkGlyph = detail::CellGlyphs::index(4, 4);
+    // The glyph of a cell the surface already knows, by what it read; -1: classify its pixels.
+    constexpr std::array<int, 3> kKnownGlyph = {-1, kPaperGlyph, detail::CellGlyphs::index(4, 4)};
+    static_assert(int(CellRead::Pixels) == 0 && int(CellRead::Paper) == 1 && int(CellRead::Ink) == 2);
+    static_assert(sizeof(CellRead) == 1);
+    constexpr std::uint64_t kEightPaper = 0x0101010101010101 * std::uint64_t(CellRead::Paper);
     std::int32_t cellCount = 0;
     std::int64_t darkCells = 0;
     QString line;
@@ -108,19 +114,34 @@ GenerateResult generateWith(const BannerSettings &settings, const GlyphTable &ta
             for (int first = 0; first < columns; first += kCellsPerRead) {
                 const int count = std::min(kCellsPerRead, columns - first);
                 surface.readCells(top, first, count, pixels, read);
-                for (int k = 0; k < count; ++k) {
-                    int glyph = kPaperGlyph;
-                    if (read[k] == CellRead::Ink) {
-                        glyph = kInkGlyph;
-                    } else if (read[k] == CellRead::Pixels) {
-                        const Colour *cell = pixels + 8 * k;
-                        glyph = detail::CellGlyphs::index(detail::darkCount(cell), detail::darkCount(cell + 4));
-                    }
-                    darkCells += glyph != kPaperGlyph;
-                    if (singleUnits)
+                const auto glyphAt = [&](int k) {
+                    const int known = kKnownGlyph[int(read[k])];
+                    if (known >= 0)
+                        return known;
+                    const Colour *cell = pixels + 8 * k;
+                    return detail::CellGlyphs::index(detail::darkCount(cell), detail::darkCount(cell + 4));
+                };
+                if (singleUnits) {
+                    const QChar paperUnit = glyphs.unit(kPaperGlyph);
+                    for (int k = 0; k < count;) {
+                        // Eight paper cells in a row, the most common thing on a banner.
+                        std::uint64_t eight;
+                        if (k + 8 <= count && (std::memcpy(&eight, read + k, 8), eight == kEightPaper)) {
+                            std::fill_n(units + first + k, 8, paperUnit);
+                            k += 8;
+                            continue;
+                        }
+                        const int glyph = glyphAt(k);
+                        darkCells += glyph != kPaperGlyph;
                         units[first + k] = glyphs.unit(glyph);
-                    else
+                        ++k;
+                    }
+                } else {
+                    for (int k = 0; k < count; ++k) {
+                        const int glyph = glyphAt(k);
+                        darkCells += glyph != kPaperGlyph;
                         line.append(glyphs.glyph(glyph));
+                    }
                 }
             }
             if (!progress.yield())

@@ -1,5 +1,9 @@
 #include "glyph_table.h"
 
+#include "display_width.h"
+
+#include <algorithm>
+
 namespace orvendal {
 
 void GlyphTable::fillAuto()
@@ -17,9 +21,21 @@ void GlyphTable::fillAuto()
 
 void GlyphTable::fillSpecified(const QString &replacement)
 {
-    m_entries[0] = {QStringLiteral(" "), QStringLiteral(" ")};
+    // Blank cells as wide as the dark ones, or a full-width replacement
+    // would skew the picture in any fixed-pitch text.
+    const QString blank = isWideCharacter(replacement) ? QStringLiteral("\u3000") : QStringLiteral(" ");
+    m_entries[0] = {blank, blank};
     for (int row = 1; row < 9; ++row)
         m_entries[row] = {replacement, replacement};
+}
+
+int GlyphTable::cellColumns() const
+{
+    int columns = 0;
+    for (int row = 0; row < 9; ++row)
+        for (const QString &glyph : m_entries[row])
+            columns = std::max(columns, displayWidth(glyph));
+    return columns;
 }
 
 }  // namespace orvendal

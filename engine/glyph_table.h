@@ -15,7 +15,12 @@ public:
     static constexpr int kColumns = 2;
 
     void fillAuto();
+    // Every dark cell the replacement; blank cells an ideographic space
+    // (U+3000) when the replacement is wide, else a space.
     void fillSpecified(const QString &replacement);
+
+    // The display columns one cell takes: those of its widest glyph.
+    int cellColumns() const;
 
     const QString &lookup(int upper, int lower) const
     {

@@ -26,6 +26,9 @@ public:
     virtual void setFontSize(double points) = 0;
     virtual void setFontBold(bool bold) = 0;
     virtual void setFontItalic(bool italic) = 0;
+    // Each character in the font's vertical form where it has one (the long
+    // vowel mark upright, brackets turned): for vertical writing only.
+    virtual void setVerticalForms(bool on) = 0;
 
     // Size of the picture in twips (1/1440 inch).
     virtual void setSize(float widthTwips, float heightTwips) = 0;

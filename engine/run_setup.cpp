@@ -20,6 +20,7 @@ void setSurfaceFont(RasterSurface &surface, const BannerSettings &settings)
     surface.setFontName(settings.fontName);
     surface.setFontItalic(settings.italic);
     surface.setFontBold(settings.bold);
+    surface.setVerticalForms(!settings.horizontal && settings.verticalForms);
 }
 
 }  // namespace orvendal

@@ -1,20 +1,45 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian 12 machine lacks, then configures and builds.
-# Usage: scripts/setup.sh BUILD_DIR [extra cmake arguments]
+# Installs what a fresh Debian 12 machine lacks for one purpose, then
+# configures and builds.
+# Usage: scripts/setup.sh run|test|package BUILD_DIR [extra cmake arguments]
+#   run      building and running the programs
+#   test     that, plus what the tests and the benchmark use
+#   package  that of run, plus what making the Debian package uses
 set -euo pipefail
 
-packages=(
+run_packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
-  libxcb1-dev  # the frame an X11 window manager gives the window
+  qt6-base-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools  # Qt Linguist's CMake functions and lrelease
+  libharfbuzz-dev  # the fonts' vertical forms
+  libicu-dev       # East Asian Width of the replacement character
+  libxcb1-dev      # the frame an X11 window manager gives the window
   libfontconfig-dev  # which foundries' entries in the font list are one face
+  # What the programs use when they run: the default gothic, the desktop's
+  # editor, the Wayland platform, Qt's own words in Japanese, the window's icon,
+  # and emoji drawn as themselves where the chosen font lacks them.
+  fonts-ipafont-gothic xdg-utils qt6-wayland qt6-translations-l10n libqt6svg6
+  fonts-noto-color-emoji
+)
+test_packages=(
   libbenchmark-dev
-  fonts-ipafont-gothic fonts-dejavu-core
+  fonts-dejavu-core
   fonts-dejavu-extra fonts-urw-base35  # symbol, very tall and very wide designs for the font tests
-  fonts-noto-color-emoji  # emoji draw as themselves where the chosen font lacks them
-  xdg-utils
+  desktop-file-utils appstream         # the desktop entry's and the metainfo's validators
   xvfb openbox  # a real X server and window manager for the framing test
 )
+package_packages=(
+  dpkg-dev file  # dpkg-shlibdeps, and file, which CPack uses to find the programs
+)
+
+purpose=$1
+shift
+case $purpose in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  *) echo "usage: $0 run|test|package BUILD_DIR [cmake arguments]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

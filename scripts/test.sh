@@ -5,10 +5,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 
-"$root/scripts/setup.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release
+"$root/scripts/setup.sh" test "$root/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DORVENDAL_BENCH=ON
 (cd "$root/build" && ctest --output-on-failure --parallel "$jobs")
 
-"$root/scripts/setup.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DORVENDAL_SANITIZE=ON
+"$root/scripts/setup.sh" test "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DORVENDAL_SANITIZE=ON -DBUILD_TESTING=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

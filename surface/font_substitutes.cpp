@@ -10,6 +10,26 @@
 
 namespace orvendal {
 
+namespace {
+
+// The fixed-pitch gothic and the proportional one, in Japanese and in English.
+QStringList gothicNames()
+{
+    return {kDefaultGothic, QStringLiteral("MS Gothic")};
+}
+
+QStringList proportionalGothicNames()
+{
+    return {kProportionalGothic, QStringLiteral("MS PGothic")};
+}
+
+}  // namespace
+
+QStringList designFontNames()
+{
+    return gothicNames() + proportionalGothicNames();
+}
+
 void registerFontSubstitutes()
 {
     static std::once_flag once;
@@ -25,9 +45,9 @@ void registerFontSubstitutes()
             QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("VL PGothic"),
             QStringLiteral("TakaoPGothic"), QStringLiteral("Noto Sans CJK JP"),
         };
-        for (const QString &name : {kDefaultGothic, QStringLiteral("MS Gothic")})
+        for (const QString &name : gothicNames())
             QFont::insertSubstitutions(name, gothic);
-        for (const QString &name : {kProportionalGothic, QStringLiteral("MS PGothic")})
+        for (const QString &name : proportionalGothicNames())
             QFont::insertSubstitutions(name, proportional);
         // The window's own font: a fixed-pitch bitmap face that Linux lacks.
         QFont::insertSubstitutions(QStringLiteral("FixedSys"),
@@ -60,9 +80,11 @@ QString installedFamilyFor(const QString &name)
 
 bool isFontInstalled(const QString &name)
 {
-    // hasFamily reads a family's own brackets as a foundry; the list has it whole.
-    return QFontDatabase::hasFamily(name) || installedFamilyFor(name) != name
-        || QFontDatabase::families().contains(name, Qt::CaseInsensitive);
+    // hasFamily reads a family's own brackets as a foundry, and resolves
+    // fontconfig's aliases (Monospace, Serif) to another family first and then
+    // misses them; the font list has both whole.
+    return QFontDatabase::hasFamily(name) || QFontDatabase::families().contains(name, Qt::CaseInsensitive)
+        || installedFamilyFor(name) != name;
 }
 
 bool standsForDefaultGothic(const QString &family)

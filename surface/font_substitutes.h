@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace orvendal {
 
@@ -9,6 +10,10 @@ namespace orvendal {
 // Safe to call more than once.
 void registerFontSubstitutes();
 
+// The Windows names of the banner fonts the window was designed with, in
+// Japanese and in English, each standing for its Debian stand-in.
+QStringList designFontNames();
+
 // The family to ask Qt for: the name when it is installed, else its first
 // installed substitute. Qt reaches a substitute only after asking fontconfig
 // for the missing family's fallbacks, which costs more than a small banner.
@@ -16,7 +21,8 @@ QString installedFamilyFor(const QString &name);
 
 // Whether the name stands for an installed family: any of its names as
 // fontconfig lists them (IPAゴシック for IPAGothic), with or without the
-// foundry suffix Qt adds to duplicates, or a Windows font name with a stand-in.
+// foundry suffix Qt adds to duplicates, one of fontconfig's aliases that the
+// font list offers (Monospace), or a Windows font name with a stand-in.
 bool isFontInstalled(const QString &name);
 
 // The default gothic or one of its registered stand-ins: the only families

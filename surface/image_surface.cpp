@@ -2,8 +2,10 @@
 
 #include "font_families.h"
 #include "font_substitutes.h"
+#include "vertical_forms.h"
 
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -15,6 +17,9 @@
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
+#endif
+#ifdef __SSE2__
+#include <emmintrin.h>
 #endif
 
 namespace orvendal {
@@ -62,16 +67,20 @@ std::pair<float, float> screenTwipsPerPixel()
             kTwipsPerInch / float(screen->logicalDotsPerInchY())};
 }
 
-ImageSurface::ImageSurface()
+ImageSurface::ImageSurface() : ImageSurface(screenTwipsPerPixel()) {}
+
+ImageSurface::ImageSurface(std::pair<float, float> twipsPerPixel)
 {
     registerFontSubstitutes();
-    std::tie(m_twipsPerPixelX, m_twipsPerPixelY) = screenTwipsPerPixel();
+    std::tie(m_twipsPerPixelX, m_twipsPerPixelY) = twipsPerPixel;
     setFontName(kDefaultGothic);
     m_font.setStyleHint(QFont::AnyStyle, QFont::PreferAntialias);
     setFontSize(72);
     resizeImage(1, 1);
     clear();
 }
+
+ImageSurface::~ImageSurface() = default;
 
 void ImageSurface::setFontName(const QString &name)
 {
@@ -91,6 +100,13 @@ void ImageSurface::setFontSize(double points)
 {
     // Points become pixels through the picture's resolution, set from the screen.
     m_font.setPointSizeF(points);
+}
+
+void ImageSurface::setVerticalForms(bool on)
+{
+    if (on && !m_verticalForms)
+        m_verticalForms = std::make_unique<VerticalForms>();
+    m_useVerticalForms = on;
 }
 
 void ImageSurface::setSize(float widthTwips, float heightTwips)
@@ -155,7 +171,34 @@ void ImageSurface::readCells(int top, int first, int count, Colour *pixels, Cell
     std::fill(read, read + (touchedFrom - first), CellRead::Paper);
     const uchar *row0 = m_bits + qsizetype(top) * m_bytesPerLine + qsizetype(touchedFrom) * 8;
     const qsizetype step = m_bytesPerLine;
-    for (int cell = touchedFrom; cell < touchedEnd; ++cell, row0 += 8) {
+    int cell = touchedFrom;
+#ifdef __SSE2__
+    // Two cells at a time: whether each is all white or all black, in a few
+    // vector operations; only the others are converted pixel by pixel.
+    const __m128i white = _mm_set1_epi32(-1);
+    const __m128i black = _mm_set1_epi32(int(0xFF000000u));
+    for (; cell + 2 <= touchedEnd; cell += 2, row0 += 16) {
+        const auto load = [](const uchar *at) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at)); };
+        const __m128i a = load(row0), b = load(row0 + step), c = load(row0 + 2 * step), d = load(row0 + 3 * step);
+        const __m128i all = _mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, d));
+        const __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d));
+        // One bit a pixel column: bits 0 and 1 for the first cell, 2 and 3 for the second.
+        const int whites = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(all, white)));
+        const int blacks = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(any, black)));
+        for (int half = 0; half < 2; ++half) {
+            const int k = cell + half - first;
+            const int shift = 2 * half;
+            if (((whites >> shift) & 3) == 3)
+                read[k] = CellRead::Paper;
+            else if (((blacks >> shift) & 3) == 3)
+                read[k] = CellRead::Ink;
+            else
+                read[k] = readPairs(row0 + 8 * half, row0 + 8 * half + step, row0 + 8 * half + 2 * step,
+                                    row0 + 8 * half + 3 * step, pixels + 8 * k);
+        }
+    }
+#endif
+    for (; cell < touchedEnd; ++cell, row0 += 8) {
         const int k = cell - first;
         read[k] = readPairs(row0, row0 + step, row0 + 2 * step, row0 + 3 * step, pixels + 8 * k);
     }
@@ -243,7 +286,13 @@ void ImageSurface::drawText(const QString &text)
         reach &= read;
     }
     painter.setClipRect(reach);
-    painter.drawText(cell, kFlags, text);
+    std::optional<QGlyphRun> vertical;
+    if (m_useVerticalForms)
+        vertical = m_verticalForms->glyphRun(painter.font(), text);
+    if (vertical)
+        painter.drawGlyphRun(cell.topLeft(), *vertical);
+    else
+        painter.drawText(cell, kFlags, text);
     painter.end();
     m_dirty |= reach;
     m_bits = m_image.constBits(); // painting detaches the image if a copy of it is held

@@ -7,8 +7,12 @@
 #include <QtEndian>
 #include <QRect>
 
+#include <memory>
+#include <utility>
 
 namespace orvendal {
+
+class VerticalForms;
 
 // Qt's 0xAARRGGBB to the surface's 0x00BBGGRR.
 inline Colour colourFromRgb(QRgb argb)
@@ -20,7 +24,12 @@ inline Colour colourFromRgb(QRgb argb)
 // whatever the desktop's colour scheme, because the picture is never shown.
 class ImageSurface final : public RasterSurface {
 public:
+    // At the primary screen's resolution.
     ImageSurface();
+    ~ImageSurface() override;
+    // At this resolution, whatever the screen's: horizontal and vertical
+    // twips per pixel.
+    explicit ImageSurface(std::pair<float, float> twipsPerPixel);
 
     void setFontName(const QString &name) override;
     // The family really used, which may differ from the one asked for.
@@ -28,6 +37,7 @@ public:
     void setFontSize(double points) override;
     void setFontBold(bool bold) override { m_font.setBold(bold); }
     void setFontItalic(bool italic) override { m_font.setItalic(italic); }
+    void setVerticalForms(bool on) override;
 
     void setSize(float widthTwips, float heightTwips) override;
     void setScanArea(int widthPixels, int heightPixels) override;
@@ -75,6 +85,9 @@ private:
     QRect m_dirty;
     // What the scan reads; drawing is clipped to it.
     QRect m_scanArea;
+    // Made when first turned on, and kept with the face of its font.
+    std::unique_ptr<VerticalForms> m_verticalForms;
+    bool m_useVerticalForms = false;
 };
 
 // Horizontal and vertical twips per pixel of the primary screen; 15 and 15

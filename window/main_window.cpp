@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "banner_run.h"
+#include "banner_viewer_window.h"
 #include "blank_banner.h"
 #include "character_limit.h"
 #include "control_tint.h"
@@ -8,6 +9,7 @@
 #include "frame_extents_watch.h"
 #include "input_rules.h"
 #include "narrow_arrow_style.h"
+#include "program_icon.h"
 #include "progress_box.h"
 #include "run_progress.h"
 #include "termination_signals.h"
@@ -22,6 +24,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -51,8 +54,7 @@ QFont captionFont()
 // What happened, where, the system's reason, and what the user can do about it.
 QString failureText(const QString &what, const IoResult &result, const QString &advice)
 {
-    return what + QLatin1Char('\n') + result.path + QStringLiteral("\n（") + result.reason
-        + QStringLiteral("）\n") + advice;
+    return MainWindow::tr("%1\n%2\n（%3）\n%4").arg(what, result.path, result.reason, advice);
 }
 
 }  // namespace
@@ -67,6 +69,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     registerFontSubstitutes();
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(kCaption);
+    setWindowIcon(programIcon());
     setFont(windowFont(kFixedSys, 13.5));
     // Qt sizes the client area; the frame belongs to the window manager.
     setFixedSize(m_twips.toPixelsX(kOuterWidthTwips), m_twips.toPixelsY(kOuterHeightTwips));
@@ -90,12 +93,12 @@ void MainWindow::createControls()
     place(m_progressBox, "progressBox", 330, 150, 4725, 270);
     m_progressBox->hide();
 
-    m_textBox = new QLineEdit(QStringLiteral("ここに文字を入力してください"), this);
+    m_textBox = new QLineEdit(tr("ここに文字を入力してください"), this);
     place(m_textBox, "textBox", 330, 540, 4725, 405);
     m_textBox->setValidator(new CharacterLimitValidator(kTypingLimit, m_textBox));
     tintTextBox(m_textBox, 0x00FFC0C0);
 
-    m_fontFrame = new QGroupBox(QStringLiteral("フォント"), this);
+    m_fontFrame = new QGroupBox(tr("フォント"), this);
     place(m_fontFrame, "fontFrame", 330, 1185, 4740, 1440);
     m_fontFrame->setFont(captionFont());
 
@@ -110,27 +113,27 @@ void MainWindow::createControls()
     m_sizeList->setStyle(new NarrowArrowStyle(this));
     tintList(m_sizeList, 0x00C0E0FF);
 
-    m_italicBox = new QCheckBox(QStringLiteral("Italic （斜体）"), m_fontFrame);
+    m_italicBox = new QCheckBox(tr("Italic （斜体）"), m_fontFrame);
     place(m_italicBox, "italicBox", 480, 915, 1815, 330);
     QFont italic = captionFont();
     italic.setItalic(true);
     m_italicBox->setFont(italic);
 
-    m_boldBox = new QCheckBox(QStringLiteral("Bold （太字）"), m_fontFrame);
+    m_boldBox = new QCheckBox(tr("Bold （太字）"), m_fontFrame);
     place(m_boldBox, "boldBox", 2205, 900, 1815, 330);
     QFont bold = captionFont();
     bold.setBold(true);
     m_boldBox->setFont(bold);
 
-    m_glyphFrame = new QGroupBox(QStringLiteral("表示に使用する文字"), this);
+    m_glyphFrame = new QGroupBox(tr("表示に使用する文字"), this);
     place(m_glyphFrame, "glyphFrame", 330, 2910, 4740, 1065);
     m_glyphFrame->setFont(captionFont());
 
     m_glyphChoice = new QButtonGroup(this);
     m_glyphChoice->setObjectName(QStringLiteral("glyphChoice"));
-    auto *automatic = new QRadioButton(QStringLiteral("自動選択"), m_glyphFrame);
+    auto *automatic = new QRadioButton(tr("自動選択"), m_glyphFrame);
     place(automatic, "autoGlyphButton", 540, 465, 1365, 330);
-    auto *specify = new QRadioButton(QStringLiteral("指定する→"), m_glyphFrame);
+    auto *specify = new QRadioButton(tr("指定する→"), m_glyphFrame);
     place(specify, "replacementButton", 2205, 480, 1695, 330);
     m_glyphChoice->addButton(automatic, kAutoChoice);
     m_glyphChoice->addButton(specify, kReplacementChoice);
@@ -144,12 +147,12 @@ void MainWindow::createControls()
     m_replacementBox->setFont(windowFont(kDefaultGothic, 11.25));
     tintTextBox(m_replacementBox, 0x00FFC0FF);
 
-    m_horizontalBox = new QCheckBox(QStringLiteral("横書き"), this);
+    m_horizontalBox = new QCheckBox(tr("横書き"), this);
     place(m_horizontalBox, "horizontalBox", 570, 4245, 1095, 360);
     m_horizontalBox->setFont(captionFont());
     m_horizontalBox->setChecked(true);
 
-    m_startButton = new QPushButton(QStringLiteral("はじめ～！"), this);
+    m_startButton = new QPushButton(tr("はじめ～！"), this);
     place(m_startButton, "startButton", 1740, 4200, 1665, 450);
     m_startButton->setFont(captionFont());
     // Outside a dialog Qt does not route Enter to the default button; keyPressEvent does.
@@ -157,7 +160,7 @@ void MainWindow::createControls()
     m_startButton->setAutoDefault(true);
     connect(m_startButton, &QPushButton::clicked, this, &MainWindow::startRun);
 
-    m_quitButton = new QPushButton(QStringLiteral("おわり"), this);
+    m_quitButton = new QPushButton(tr("おわり"), this);
     place(m_quitButton, "quitButton", 3555, 4200, 1560, 450);
     m_quitButton->setFont(captionFont());
     m_quitButton->setAutoDefault(true);
@@ -176,7 +179,7 @@ void MainWindow::fillLists()
     m_surface.setFontSize(m_sizeList->currentText().toDouble());
 
     m_fontList->clear();
-    m_fontList->addItems(m_surface.installedFonts());
+    m_fontList->addItems(m_surface.installedFonts()); // in the order orvendal-banner --list-fonts prints
     // Adding to an empty list selects its first entry. Only the family the
     // surface found for the default gothic may be selected, and only when it
     // is the gothic or one of its stand-ins: no font is chosen for the user.
@@ -301,18 +304,30 @@ void MainWindow::startRun()
 
     if (!outcome.ok()) {
         tell(QMessageBox::Warning,
-             failureText(QStringLiteral("ファイルを書き込めませんでした！"), outcome.file,
-                         QStringLiteral("ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてから、"
-                                        "もう一度はじめてください．")));
+             failureText(tr("ファイルを書き込めませんでした！"), outcome.file,
+                         tr("ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてから、"
+                            "もう一度はじめてください．")));
         return;
     }
     if (isBlankBanner(settings.text, outcome.run))
         tell(QMessageBox::Information, blankBannerMessage(m_surface.fontName()));
-    const IoResult shown = m_services.launchEditor(outcome.file.path);
-    if (!shown.ok())
+    // The opener ends when it likes; the window goes on meanwhile.
+    m_services.launchEditor(outcome.file.path, [window = QPointer<MainWindow>(this)](const IoResult &opened) {
+        if (window && !opened.ok())
+            window->showInViewer(opened);
+    });
+}
+
+void MainWindow::showInViewer(const IoResult &editorFailure)
+{
+    if (m_closing)
+        return;
+    if (!m_viewer)
+        m_viewer = std::make_unique<BannerViewerWindow>();
+    if (const IoResult shown = m_viewer->showBanner(editorFailure); !shown.ok())
         tell(QMessageBox::Warning,
-             failureText(QStringLiteral("エディタを起動できませんでした！"), shown,
-                         QStringLiteral("ファイルはできています．テキストエディタで開いてください．")));
+             failureText(tr("エディタを起動できませんでした！"), editorFailure,
+                         tr("ファイルはできています．テキストエディタで開いてください．")));
 }
 
 BannerSettings MainWindow::gatherSettings() const

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -17,6 +19,7 @@ class QPushButton;
 namespace orvendal {
 
 struct BannerSettings;
+class BannerViewerWindow;
 class ProgressBox;
 
 // The one window of the program: it gathers the settings, hands them to the
@@ -51,6 +54,7 @@ private:
     void setRunning(bool running);
     void focusTextBox();
     void tell(QMessageBox::Icon icon, const QString &text);
+    void showInViewer(const IoResult &editorFailure);
 
     // The glyph choice's buttons.
     static constexpr int kAutoChoice = 0;
@@ -75,6 +79,7 @@ private:
     QCheckBox *m_horizontalBox = nullptr;
     QPushButton *m_startButton = nullptr;
     QPushButton *m_quitButton = nullptr;
+    std::unique_ptr<BannerViewerWindow> m_viewer; // made when an editor first fails
 };
 
 }  // namespace orvendal

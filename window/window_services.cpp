@@ -16,7 +16,9 @@ MainWindowServices withDefaults(MainWindowServices services)
     if (!services.showMessage)
         services.showMessage = showMessageBox;
     if (!services.launchEditor)
-        services.launchEditor = showBannerFile;
+        services.launchEditor = [](const QString &path, EditorEnded ended) {
+            openBannerFile(path, editorCommandFor(path), std::move(ended));
+        };
     if (services.bannerFilePath.isEmpty())
         services.bannerFilePath = defaultBannerFilePath();
     return services;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banner_viewer.h"
 #include "io_result.h"
 
 #include <QMessageBox>
@@ -20,12 +21,13 @@ struct Message {
 };
 
 using ShowMessage = std::function<void(QWidget *parent, const Message &message)>;
-using LaunchEditor = std::function<IoResult(const QString &path)>;
+// Opens the file in an editor without waiting, and tells `ended` the outcome.
+using LaunchEditor = std::function<void(const QString &path, EditorEnded ended)>;
 // Told the number of lines written so far, after each line of a run.
 using LineWritten = std::function<void(int lines)>;
 
 // What the window reaches outside itself for. An empty member takes the
-// default: a modal QMessageBox, the desktop's editor, the file beside the program.
+// default: a modal QMessageBox, the desktop's editor, the banner file of defaultBannerFilePath().
 struct MainWindowServices {
     ShowMessage showMessage;
     LaunchEditor launchEditor;

@@ -1,6 +1,7 @@
 #include "banner_file.h"
 #include "banner_viewer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -46,6 +47,11 @@ class TestBannerFile : public QObject {
 private slots:
     void path_data();
     void path();
+    void directory_data();
+    void directory();
+    void installedDirectory_data();
+    void installedDirectory();
+    void defaultPathIsBesideAWritableProgram();
     void linesEndWithCrLf();
     void replacesALongerFile();
     void fullWidthReplacementIsEncoded();
@@ -61,6 +67,7 @@ private slots:
     void fullDiskKeepsThePreviousBanner_data();
     void fullDiskKeepsThePreviousBanner();
     void editorGetsThePathAsOneArgument();
+    void openerGetsThePathUnchanged();
 };
 
 void TestBannerFile::path_data()
@@ -78,6 +85,50 @@ void TestBannerFile::path()
 {
     QFETCH(QString, directory);
     QTEST(bannerFilePath(directory), "path");
+}
+
+void TestBannerFile::directory_data()
+{
+    QTest::addColumn<bool>("besideProgram");
+    QTest::addColumn<QString>("documents");
+    QTest::addColumn<QString>("directory");
+    const QString program = QStringLiteral("/opt/orvendal");
+    const QString documents = QStringLiteral("/home/u/ドキュメント");
+    QTest::newRow("an unpacked copy in a folder it can write: beside it") << true << documents << program;
+    QTest::newRow("an installed or read-only copy: the documents") << false << documents << documents;
+    QTest::newRow("no documents folder known: the program's, whose failure is named")
+        << false << QString() << program;
+}
+
+void TestBannerFile::directory()
+{
+    QFETCH(bool, besideProgram);
+    QFETCH(QString, documents);
+    QTEST(bannerDirectory(QStringLiteral("/opt/orvendal"), besideProgram, documents), "directory");
+}
+
+void TestBannerFile::installedDirectory_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("the install folder") << ORVENDAL_INSTALL_BINDIR << true;
+    QTest::newRow("the same, with a trailing separator") << ORVENDAL_INSTALL_BINDIR "/" << true;
+    QTest::newRow("the same, through ..") << ORVENDAL_INSTALL_BINDIR "/../bin" << true;
+    QTest::newRow("the build tree") << QCoreApplication::applicationDirPath() << false;
+    QTest::newRow("an unpacked copy") << "/home/u/orvendal" << false;
+}
+
+void TestBannerFile::installedDirectory()
+{
+    QFETCH(QString, directory);
+    QTEST(isInstalledProgramDirectory(directory), "installed");
+}
+
+void TestBannerFile::defaultPathIsBesideAWritableProgram()
+{
+    // The tests run from the build tree, which is writable and not installed.
+    QVERIFY(QFileInfo(QCoreApplication::applicationDirPath()).isWritable());
+    QCOMPARE(defaultBannerFilePath(), bannerFilePath(QCoreApplication::applicationDirPath()));
 }
 
 void TestBannerFile::linesEndWithCrLf()
@@ -320,6 +371,23 @@ void TestBannerFile::editorGetsThePathAsOneArgument()
     QCOMPARE(command.program, QStringLiteral("xdg-open"));
 #endif
     QCOMPARE(command.arguments, QStringList{path});
+}
+
+void TestBannerFile::openerGetsThePathUnchanged()
+{
+    // The opener writes its last argument to a file, as it received it.
+    QTemporaryDir dir;
+    const QString received = dir.filePath(QStringLiteral("received"));
+    const QString path = QStringLiteral("/tmp/a b/$(touch pwned); \"q\" 'r' `s`/Vorlett（無題）.txt");
+    const EditorCommand command{QStringLiteral("sh"),
+                                {QStringLiteral("-c"), QStringLiteral("printf %s \"$1\" > \"$0\""), received, path}};
+    QList<IoResult> outcomes;
+    QVERIFY(openBannerFile(path, command, [&outcomes](const IoResult &result) { outcomes.append(result); }));
+    QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 60000);
+    QVERIFY2(outcomes[0].ok(), qPrintable(outcomes[0].reason));
+    QCOMPARE(outcomes[0].path, path);
+    QCOMPARE(QString::fromUtf8(readAll(received)), path);
+    QVERIFY(!QFile::exists(QStringLiteral("pwned")));
 }
 
 QTEST_GUILESS_MAIN(TestBannerFile)

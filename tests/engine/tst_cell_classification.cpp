@@ -17,6 +17,7 @@ private slots:
     void integerRuleAgreesForEveryColour();
     void lookupAuto_data();
     void lookupAuto();
+    void lookupSpecified_data();
     void lookupSpecified();
     void refillOverwritesTheOtherMode();
 };
@@ -107,15 +108,37 @@ void TestCellClassification::lookupAuto()
     QCOMPARE(table.lookup(upper, lower), glyph);
 }
 
+void TestCellClassification::lookupSpecified_data()
+{
+    // Blank cells as wide as the dark ones, so the picture keeps its shape
+    // in a terminal or a fixed-pitch editor.
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("blank");
+    QTest::addColumn<int>("cellColumns");
+    const QString ideographicSpace = QStringLiteral("\u3000");
+    QTest::newRow("full-width at sign (F)") << "＠" << ideographicSpace << 2;
+    QTest::newRow("hiragana (W)") << "あ" << ideographicSpace << 2;
+    QTest::newRow("astral ideograph (W)") << "𠮷" << ideographicSpace << 2;
+    QTest::newRow("emoji (W)") << "😀" << ideographicSpace << 2;
+    QTest::newRow("emoji with a skin tone: its base decides") << "👍🏽" << ideographicSpace << 2;
+    QTest::newRow("ASCII at sign (Na)") << "@" << " " << 1;
+    QTest::newRow("half-width katakana (H)") << "ｱ" << " " << 1;
+    QTest::newRow("ambiguous width counts narrow (A)") << "○" << " " << 1;
+    QTest::newRow("heart with VS16: its base is neutral (N)") << "❤️" << " " << 1;
+    QTest::newRow("letter with a combining mark") << "e\u0301" << " " << 1;
+}
+
 void TestCellClassification::lookupSpecified()
 {
+    QFETCH(QString, replacement);
     GlyphTable table;
-    table.fillSpecified(QStringLiteral("＠"));
-    QCOMPARE(table.lookup(0, 0), QStringLiteral(" "));
+    table.fillSpecified(replacement);
+    QTEST(table.lookup(0, 0), "blank");
     for (int upper = 0; upper <= 4; ++upper)
         for (int lower = 0; lower <= 4; ++lower)
             if (upper + lower > 0)
-                QCOMPARE(table.lookup(upper, lower), QStringLiteral("＠"));
+                QCOMPARE(table.lookup(upper, lower), replacement);
+    QTEST(table.cellColumns(), "cellColumns");
 }
 
 void TestCellClassification::refillOverwritesTheOtherMode()
@@ -127,6 +150,10 @@ void TestCellClassification::refillOverwritesTheOtherMode()
     QCOMPARE(table.lookup(4, 4), QStringLiteral("a"));
     table.fillSpecified(QStringLiteral("#"));
     QCOMPARE(table.lookup(4, 4), QStringLiteral("#"));
+    table.fillSpecified(QStringLiteral("＃"));
+    table.fillSpecified(QStringLiteral("#"));
+    QCOMPARE(table.lookup(0, 0), QStringLiteral(" ")); // not the last wide one's blank
+    QCOMPARE(table.cellColumns(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCellClassification)

@@ -3,6 +3,7 @@
 #include "generate.h"
 #include "glyph_table.h"
 #include "recording_sinks.h"
+#include "run_setup.h"
 
 #include <QTest>
 
@@ -79,6 +80,7 @@ private slots:
     void verticalAgainstHorizontal();
     void readOutsideThePictureIsDark();
     void greysAroundTheThreshold();
+    void specifiedGlyph_data();
     void specifiedGlyph();
     void stopsAtYieldWithCompleteLinesOnly();
     void stopsWhenTheSinkRefuses();
@@ -87,6 +89,8 @@ private slots:
     void verticalDrawsWholeCharacters();
     void drawingPastTheScanWidensItsBlock_data();
     void drawingPastTheScanWidensItsBlock();
+    void verticalFormsOnlyInVerticalWriting_data();
+    void verticalFormsOnlyInVerticalWriting();
 };
 
 void TestGenerate::twentyPointsOneCharacter()
@@ -174,13 +178,24 @@ void TestGenerate::greysAroundTheThreshold()
     QCOMPARE(run.lines.lines.first().left(3), QStringLiteral("a  "));
 }
 
+void TestGenerate::specifiedGlyph_data()
+{
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QChar>("blank");
+    QTest::newRow("narrow") << "@" << QChar(u' ');
+    QTest::newRow("full-width: blanks as wide") << "＠" << QChar(u'\u3000');
+}
+
 void TestGenerate::specifiedGlyph()
 {
+    QFETCH(QString, replacement);
+    QFETCH(QChar, blank);
     Run run;
-    run.table.fillSpecified(QStringLiteral("＠"));
+    run.table.fillSpecified(replacement);
     QCOMPARE(run.generate(makeSettings("X")), GenerateOutcome::Completed);
-    QCOMPARE(run.lines.lines[0], "＠" + QString(13, u' '));
-    QCOMPARE(run.lines.lines[1], " ＠" + QString(12, u' '));
+    QCOMPARE(run.lines.lines[0], replacement + QString(13, blank));
+    QCOMPARE(run.lines.lines[1], blank + replacement + QString(12, blank));
+    QCOMPARE(run.lines.lines[2], QString(14, blank));
 }
 
 void TestGenerate::stopsAtYieldWithCompleteLinesOnly()
@@ -276,6 +291,28 @@ void TestGenerate::drawingPastTheScanWidensItsBlock()
     QCOMPARE(run.progress.counts.size(), cells);
     QCOMPARE(run.progress.counts.last(), cells);
     QCOMPARE(run.progress.total, progressTotal);
+}
+
+void TestGenerate::verticalFormsOnlyInVerticalWriting_data()
+{
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("verticalForms");
+    QTest::addColumn<bool>("surfaceDrawsThem");
+    QTest::newRow("vertical writing") << false << true << true;
+    QTest::newRow("vertical writing, turned off") << false << false << false;
+    QTest::newRow("horizontal writing keeps its forms") << true << true << false;
+}
+
+void TestGenerate::verticalFormsOnlyInVerticalWriting()
+{
+    QFETCH(bool, horizontal);
+    QFETCH(bool, verticalForms);
+    BannerSettings settings = makeSettings("X", horizontal);
+    settings.verticalForms = verticalForms;
+    FakeSurface surface;
+    surface.setVerticalForms(!horizontal); // the previous run's
+    setSurfaceFont(surface, settings);
+    QTEST(surface.verticalForms(), "surfaceDrawsThem");
 }
 
 QTEST_GUILESS_MAIN(TestGenerate)

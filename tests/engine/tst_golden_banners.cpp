@@ -50,6 +50,8 @@ std::optional<BannerSettings> settingsFor(const QStringList &arguments)
             settings.italic = true;
         } else if (argument == u"--vertical") {
             settings.horizontal = false;
+        } else if (argument == u"--no-vertical-forms") {
+            settings.verticalForms = false;
         } else if (argument == u"--char" && valueFollows) {
             settings.glyphMode = GlyphMode::Specified;
             settings.replacement = arguments[++i];
@@ -166,7 +168,14 @@ void TestGoldenBanners::goldenRows()
         "italic-widens-a-multi-character-scan-less.txt", {"--size", "20", "--italic", "Ab"});
     row("vertical writing, one block of bands per character",
         "vertical-one-block-per-character.txt", {"--size", "20", "--vertical", "縦書き"});
-    // Full-width: every dark cell, whatever its shape, is the one character.
+    // The long vowel mark upright, the comma and full stop at the upper right.
+    row("vertical writing in the font's vertical forms", "vertical-forms.txt",
+        {"--size", "20", "--vertical", "ラーメン、どうぞ。"});
+    // Printed before vertical forms were drawn: the way back gives exactly that.
+    row("vertical writing in the horizontal forms on request", "vertical-horizontal-forms-on-request.txt",
+        {"--size", "20", "--vertical", "--no-vertical-forms", "ラーメン、どうぞ。"});
+    // Full-width: every dark cell, whatever its shape, is the one character,
+    // and every blank cell an ideographic space, as wide.
     row("replacement character on every dark cell, blanks elsewhere",
         "replacement-character-marks-every-dark-cell.txt", {"--size", "20", "--char", "＠", "田"});
     row("Japanese and Latin drawn in one horizontal chunk",

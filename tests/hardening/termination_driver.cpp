@@ -49,10 +49,10 @@ int main(int argc, char *argv[])
         std::printf("message %s\n", message.text.toUtf8().constData());
         std::fflush(stdout);
     };
-    services.launchEditor = [](const QString &path) {
+    services.launchEditor = [](const QString &path, EditorEnded ended) {
         std::puts("editor");
         std::fflush(stdout);
-        return IoResult::success(path);
+        ended(IoResult::success(path));
     };
     services.lineWritten = [pauseLine](int lines) {
         if (lines != pauseLine)

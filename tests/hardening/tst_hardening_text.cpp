@@ -257,14 +257,16 @@ void TestHardeningText::blankBannerIsToldAfterTheRun()
 void TestHardeningText::replacementIsWrittenWhole_data()
 {
     QTest::addColumn<QString>("replacement");
-    QTest::newRow("full-width at sign") << QStringLiteral("＠");
-    QTest::newRow("emoji") << QStringLiteral("😀");
-    QTest::newRow("emoji with VS16") << QStringLiteral("❤️");
+    QTest::addColumn<QString>("blank"); // as wide as the replacement
+    QTest::newRow("full-width at sign") << QStringLiteral("＠") << QStringLiteral("\u3000");
+    QTest::newRow("emoji") << QStringLiteral("😀") << QStringLiteral("\u3000");
+    QTest::newRow("emoji with VS16") << QStringLiteral("❤️") << QStringLiteral(" ");
 }
 
 void TestHardeningText::replacementIsWrittenWhole()
 {
     QFETCH(QString, replacement);
+    QFETCH(QString, blank);
 
     auto h = makeHarness();
     QVERIFY(h);
@@ -289,7 +291,7 @@ void TestHardeningText::replacementIsWrittenWhole()
         const QStringList cells = splitCharacters(line);
         QCOMPARE(cells.size(), layout.columnCount());
         for (const QString &cell : cells) {
-            QVERIFY2(cell == u' ' || cell == replacement, qPrintable(cell));
+            QVERIFY2(cell == blank || cell == replacement, qPrintable(cell));
             dark += cell == replacement;
         }
     }

@@ -7,6 +7,8 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#include <functional>
+
 namespace orvendal::testing {
 
 struct CommandOutcome {
@@ -15,15 +17,23 @@ struct CommandOutcome {
     QString err;
 };
 
+// Standard input is a pipe holding `input` and then closed, as for
+// `printf … | orvendal-banner`: what the command reads when given no TEXT.
+// `prepare` may set up more of the process before it starts.
 inline CommandOutcome runCommand(const QStringList &arguments,
                                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
-                                 const QString &standardOutputFile = QString())
+                                 const QString &standardOutputFile = QString(), const QByteArray &input = {},
+                                 const std::function<void(QProcess &)> &prepare = {})
 {
     QProcess process;
     process.setProcessEnvironment(environment);
     if (!standardOutputFile.isEmpty())
         process.setStandardOutputFile(standardOutputFile);
+    if (prepare)
+        prepare(process);
     process.start(QStringLiteral(ORVENDAL_BANNER_PROGRAM), arguments);
+    process.write(input);
+    process.closeWriteChannel();
     CommandOutcome outcome;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return outcome;

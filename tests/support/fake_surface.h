@@ -32,6 +32,8 @@ public:
     bool fontBold() const { return m_bold; }
     void setFontItalic(bool italic) override { m_italic = italic; }
     bool fontItalic() const { return m_italic; }
+    void setVerticalForms(bool on) override { m_verticalForms = on; }
+    bool verticalForms() const { return m_verticalForms; }
 
     void setSize(float widthTwips, float heightTwips) override;
     void setScanArea(int, int) override {}
@@ -54,6 +56,7 @@ private:
     double m_points = 72;
     bool m_bold = false;
     bool m_italic = false;
+    bool m_verticalForms = false;
     int m_width = 0;
     int m_height = 0;
     std::vector<Colour> m_pixels;

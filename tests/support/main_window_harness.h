@@ -3,12 +3,18 @@
 // A real MainWindow with its messages and editor launches recorded and its banner
 // file in a fresh directory, driven through the controls' objectNames.
 
+#include "banner_viewer.h"
+#include "banner_viewer_window.h"
 #include "main_window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,9 +51,24 @@ struct Harness {
     QList<Message> messages;
     QStringList editorPaths;
     IoResult editorAnswer; // what the recorded editor launch answers
+    // A real opener instead, run on the file as xdg-open is; each outcome is
+    // kept when it ends, before the window hears of it.
+    EditorCommand opener;
+    QList<IoResult> openerOutcomes;
+    QList<QPointer<QProcess>> openers;
     std::function<void(int lines)> onLine; // after each line a run writes
     std::function<void(const Message &)> onMessage; // after a message is recorded
     std::unique_ptr<MainWindow> form;
+
+    // An opener that a failed test left waiting must not outlive the tests.
+    ~Harness()
+    {
+        for (const QPointer<QProcess> &process : openers)
+            if (process && process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished();
+            }
+    }
 
     template <class T = QWidget>
     T *control(const QString &name) const
@@ -62,6 +83,46 @@ struct Harness {
     void run() { click(QStringLiteral("startButton")); }
     QString fontName() const { return control<QComboBox>("fontList")->currentText(); }
     QStringList fileLines() const { return readFileLines(path); }
+
+    // What a control shows as its caption: a button's text, a frame's title,
+    // a text box's text.
+    QString caption(const QString &name) const
+    {
+        QWidget *widget = control(name);
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            return edit->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            return button->text();
+        if (auto *frame = qobject_cast<QGroupBox *>(widget))
+            return frame->title();
+        return QString();
+    }
+
+    // The caption is shown whole in the control's fixed place, clear of any
+    // control laid over its right end (the replacement box over its button).
+    bool captionFits(const QString &name) const
+    {
+        QWidget *widget = control(name);
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            return edit->fontMetrics().horizontalAdvance(edit->text()) <= edit->contentsRect().width();
+        if (qobject_cast<QGroupBox *>(widget))
+            return widget->minimumSizeHint().width() <= widget->width();
+        int room = widget->width();
+        for (const QWidget *sibling : widget->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (sibling != widget && sibling->geometry().intersects(widget->geometry())
+                && sibling->x() > widget->x())
+                room = std::min(room, sibling->x() - widget->x());
+        return widget->sizeHint().width() <= room;
+    }
+
+    // The window's own banner viewer, once an editor has failed.
+    BannerViewerWindow *viewer() const
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *viewer = qobject_cast<BannerViewerWindow *>(widget))
+                return viewer;
+        return nullptr;
+    }
 
     QStringList enabledControls() const
     {
@@ -86,9 +147,18 @@ inline std::unique_ptr<Harness> makeHarness(const QString &path = QString())
         if (h->onMessage)
             h->onMessage(message);
     };
-    services.launchEditor = [h](const QString &editorPath) {
+    services.launchEditor = [h](const QString &editorPath, EditorEnded ended) {
         h->editorPaths.append(editorPath);
-        return h->editorAnswer.ok() ? IoResult::success(editorPath) : h->editorAnswer;
+        if (h->opener.program.isEmpty()) {
+            ended(h->editorAnswer.ok() ? IoResult::success(editorPath) : h->editorAnswer);
+            return;
+        }
+        EditorCommand command = h->opener;
+        command.arguments.append(editorPath);
+        h->openers.append(openBannerFile(editorPath, command, [h, ended](const IoResult &result) {
+            h->openerOutcomes.append(result);
+            ended(result);
+        }));
     };
     services.bannerFilePath = h->path;
     services.lineWritten = [h](int lines) {

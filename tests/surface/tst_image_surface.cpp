@@ -73,6 +73,8 @@ private slots:
     void colourIsBlueGreenRed();
     void squareCharacterInkFormsABox();
     void letterIInkIsANarrowStroke();
+    void resolutionIsTheScreensUnlessTold_data();
+    void resolutionIsTheScreensUnlessTold();
 };
 
 void TestImageSurface::startsWithTheDefaultGothicMatchedToAnInstalledFamily()
@@ -307,6 +309,43 @@ void TestImageSurface::letterIInkIsANarrowStroke()
     for (const QString &line : lines)
         inkRows += line.contains(u'#');
     QVERIFY2(inkRows >= 10, qPrintable(lines.join(u'\n')));
+}
+
+void TestImageSurface::resolutionIsTheScreensUnlessTold_data()
+{
+    QTest::addColumn<bool>("told");
+    QTest::addColumn<float>("twipsPerPixel");
+    QTest::newRow("the screen's, as the window draws") << false << screenTwipsPerPixel().first;
+    QTest::newRow("192 dpi, as the command is told") << true << 7.5f;
+    QTest::newRow("72 dpi") << true << 20.0f;
+}
+
+void TestImageSurface::resolutionIsTheScreensUnlessTold()
+{
+    QFETCH(bool, told);
+    QFETCH(float, twipsPerPixel);
+    ImageSurface surface = told ? ImageSurface({twipsPerPixel, twipsPerPixel}) : ImageSurface();
+    QCOMPARE(surface.twipsPerPixelX(), twipsPerPixel);
+    QCOMPARE(surface.twipsPerPixelY(), twipsPerPixel);
+
+    // The glyphs are drawn at that resolution too: 口 at 30 points is about
+    // two thirds of its em of 600 twips tall.
+    surface.setFontSize(30);
+    surface.setSize(1000, 1000);
+    surface.clear();
+    surface.drawText(QStringLiteral("口"));
+    int top = surface.image().height();
+    int bottom = -1;
+    for (int y = 0; y < surface.image().height(); ++y) {
+        for (int x = 0; x < surface.image().width(); ++x) {
+            if (surface.pixel(x, y) != 0x00FFFFFF) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    const double inkTwips = (bottom - top + 1) * twipsPerPixel;
+    QVERIFY2(inkTwips > 0.6 * 600 && inkTwips < 0.95 * 600, qPrintable(QString::number(inkTwips)));
 }
 
 QTEST_MAIN(TestImageSurface)

@@ -1,10 +1,15 @@
 #include "banner_layout.h"
+#include "banner_process.h"
 #include "banner_settings.h"
+#include "banner_shape.h"
+#include "banner_viewer.h"
+#include "banner_viewer_window.h"
 #include "dark_pixel.h"
 #include "engine_banner.h"
 #include "font_families.h"
 #include "main_window.h"
 #include "main_window_harness.h"
+#include "program_translations.h"
 #include "generate.h"
 #include "glyph_table.h"
 #include "image_surface.h"
@@ -22,15 +27,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QSaveFile>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QMessageBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStringDecoder>
@@ -41,6 +51,10 @@
 #include <QTimer>
 
 #include <cmath>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace orvendal;
 using orvendal::testing::engineBanner;
@@ -185,6 +199,8 @@ private slots:
     void boxKeepsWhatFits();
     void refusesInput_data();
     void refusesInput();
+    void runWritesTheGoldenBanner_data();
+    void runWritesTheGoldenBanner();
     void runWritesTheEngineBanner_data();
     void runWritesTheEngineBanner();
     void overflowingTextKeepsItsLastCharacter();
@@ -200,9 +216,17 @@ private slots:
     void specifyPutsTheCaretOnTheReplacement();
     void fileOrEditorFailureLeavesTheWindowUsable_data();
     void fileOrEditorFailureLeavesTheWindowUsable();
+    void openerOutcomeDecidesTheViewer_data();
+    void openerOutcomeDecidesTheViewer();
+    void viewerShowsAndCopiesTheWholeBanner();
+    void windowIsUsableWhileTheOpenerRuns_data();
+    void windowIsUsableWhileTheOpenerRuns();
     void closeMidRunKeepsOnlyCompleteLines_data();
     void closeMidRunKeepsOnlyCompleteLines();
     void endButtonClosesTheWindow();
+    void fontListIsWhatTheCommandLists();
+    void fullWidthReplacementKeepsTheProportions_data();
+    void fullWidthReplacementKeepsTheProportions();
 };
 
 void TestMainWindow::startsWithTheDefaults()
@@ -211,6 +235,8 @@ void TestMainWindow::startsWithTheDefaults()
     QVERIFY(h);
     MainWindow &form = *h->form;
     QCOMPARE(form.windowTitle(), kTitle);
+    // The icon the launcher names, drawn from the SVG built into the program.
+    QVERIFY(!form.windowIcon().pixmap(48, 48).isNull());
     QCOMPARE(form.minimumSize(), form.maximumSize());
     QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(form.size(), QSize(365, 331)); // 5475 x 4965 twips at 15 twips per pixel
@@ -254,33 +280,33 @@ void TestMainWindow::captionsAreExact_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("text box prompt") << "textBox" << "ここに文字を入力してください";
-    QTest::newRow("font frame") << "fontFrame" << "フォント";
-    QTest::newRow("italic") << "italicBox" << "Italic （斜体）";
-    QTest::newRow("bold") << "boldBox" << "Bold （太字）";
-    QTest::newRow("glyph frame") << "glyphFrame" << "表示に使用する文字";
-    QTest::newRow("automatic glyphs") << "autoGlyphButton" << "自動選択";
-    QTest::newRow("replacement choice") << "replacementButton" << "指定する→";
-    QTest::newRow("horizontal writing") << "horizontalBox" << "横書き";
-    QTest::newRow("start") << "startButton" << "はじめ～！";
-    QTest::newRow("end") << "quitButton" << "おわり";
+    QTest::addColumn<QString>("english"); // on an English desktop
+    QTest::newRow("text box prompt") << "textBox" << "ここに文字を入力してください" << "Type your text here";
+    QTest::newRow("font frame") << "fontFrame" << "フォント" << "Font";
+    QTest::newRow("italic") << "italicBox" << "Italic （斜体）" << "Italic";
+    QTest::newRow("bold") << "boldBox" << "Bold （太字）" << "Bold";
+    QTest::newRow("glyph frame") << "glyphFrame" << "表示に使用する文字" << "Characters to draw with";
+    QTest::newRow("automatic glyphs") << "autoGlyphButton" << "自動選択" << "Auto";
+    QTest::newRow("replacement choice") << "replacementButton" << "指定する→" << "Specify →";
+    QTest::newRow("horizontal writing") << "horizontalBox" << "横書き" << "Across";
+    QTest::newRow("start") << "startButton" << "はじめ～！" << "Start!";
+    QTest::newRow("end") << "quitButton" << "おわり" << "Quit";
 }
 
 void TestMainWindow::captionsAreExact()
 {
     QFETCH(QString, name);
-    auto h = makeHarness();
-    QVERIFY(h);
-    QWidget *widget = h->control(name);
-    QVERIFY(widget);
-    QString shown;
-    if (auto *edit = qobject_cast<QLineEdit *>(widget))
-        shown = edit->text();
-    else if (auto *button = qobject_cast<QAbstractButton *>(widget))
-        shown = button->text();
-    else if (auto *frame = qobject_cast<QGroupBox *>(widget))
-        shown = frame->title();
-    QTEST(shown, "caption");
+    QFETCH(QString, caption);
+    QFETCH(QString, english);
+    // Each whole in the window's fixed layout, in either language.
+    for (const auto &[locale, expected] : {std::pair{QLocale::c(), caption}, std::pair{QLocale("en_US"), english}}) {
+        const ProgramTranslations translations(locale);
+        auto h = makeHarness();
+        QVERIFY(h);
+        QVERIFY(h->control(name));
+        QCOMPARE(h->caption(name), expected);
+        QVERIFY2(h->captionFits(name), qPrintable(expected));
+    }
 }
 
 void TestMainWindow::boxKeepsWhatFits_data()
@@ -386,6 +412,61 @@ void TestMainWindow::refusesInput()
     QVERIFY(h->editorPaths.isEmpty());
 }
 
+void TestMainWindow::runWritesTheGoldenBanner_data()
+{
+    QTest::addColumn<QString>("golden"); // under tests/data/golden, made with IPAGothic
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<QString>("replacement"); // empty for the automatic glyph set
+
+    QTest::newRow("one character at 20 points") << "layout-20pt-one-character.txt" << "口" << 20 << false
+                                                << true << "";
+    QTest::newRow("bold widens the scan") << "bold-widens-the-scan.txt" << "口" << 20 << true << true << "";
+    QTest::newRow("vertical, one block a character")
+        << "vertical-one-block-per-character.txt" << "縦書き" << 20 << false << false << "";
+    QTest::newRow("replacement character") << "replacement-character-marks-every-dark-cell.txt" << "田" << 20
+                                           << false << true << "＠";
+}
+
+void TestMainWindow::runWritesTheGoldenBanner()
+{
+    QFETCH(QString, golden);
+    QFETCH(QString, text);
+    QFETCH(int, size);
+    QFETCH(bool, bold);
+    QFETCH(bool, horizontal);
+    QFETCH(QString, replacement);
+
+    QFile goldenFile(QStringLiteral(ORVENDAL_TEST_DATA "/golden/") + golden);
+    QVERIFY(goldenFile.open(QIODevice::ReadOnly));
+    QStringList expected = QString::fromUtf8(goldenFile.readAll()).split(u'\n');
+    QCOMPARE(expected.last(), QString()); // the golden file ends with a line end, as the window's does
+
+    auto h = makeHarness();
+    QVERIFY(h);
+    auto *fonts = h->control<QComboBox>("fontList");
+    fonts->setCurrentIndex(fonts->findText(QStringLiteral("IPAGothic")));
+    QCOMPARE(fonts->currentText(), QStringLiteral("IPAGothic"));
+    h->setText("textBox", text);
+    h->setSize(size);
+    h->choose("boldBox", bold);
+    h->choose("horizontalBox", horizontal);
+    if (!replacement.isEmpty()) {
+        h->setText("replacementBox", replacement);
+        h->choose("replacementButton", true);
+    }
+    h->run();
+
+    QCOMPARE(h->messages.size(), 0);
+    const QStringList lines = h->fileLines();
+    QCOMPARE(lines.size(), expected.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QVERIFY2(lines[i] == expected[i], qPrintable(QStringLiteral("line %1: |%2| against |%3|")
+                                                         .arg(i + 1).arg(lines[i], expected[i])));
+}
+
 void TestMainWindow::runWritesTheEngineBanner_data()
 {
     QTest::addColumn<QString>("text");
@@ -396,6 +477,7 @@ void TestMainWindow::runWritesTheEngineBanner_data()
 
     QTest::newRow("automatic, horizontal") << "Ab" << true << false << false << "";
     QTest::newRow("specified, vertical, bold italic") << "日本" << false << true << true << "＃";
+    QTest::newRow("vertical, in the font's vertical forms") << "ラーメン、" << false << false << false << "";
     QTest::newRow("25 characters") << QString("abcdefghijklmnopqrstuvwxy") << true << false << false
                                    << "";
 }
@@ -708,14 +790,13 @@ void TestMainWindow::fileOrEditorFailureLeavesTheWindowUsable_data()
 {
     QTest::addColumn<bool>("directoryAtPath");
     QTest::addColumn<bool>("editorFails");
-    QTest::addColumn<QString>("headline");
+    QTest::addColumn<QString>("headline"); // empty: no message, the banner viewer instead
     QTest::addColumn<int>("editorLaunches");
 
     // A directory in the file's place stops the open even for root.
     QTest::newRow("a directory stands at the file's path")
         << true << false << "ファイルを書き込めませんでした！" << 0;
-    QTest::newRow("the editor cannot be started")
-        << false << true << "エディタを起動できませんでした！" << 1;
+    QTest::newRow("the editor cannot be started: the viewer shows the banner") << false << true << "" << 1;
 }
 
 void TestMainWindow::fileOrEditorFailureLeavesTheWindowUsable()
@@ -741,13 +822,23 @@ void TestMainWindow::fileOrEditorFailureLeavesTheWindowUsable()
 
     h->click("startButton");
 
-    QCOMPARE(h->messages.size(), 1);
-    const Message &message = h->messages[0];
-    QCOMPARE(message.title, kTitle);
-    QCOMPARE(message.icon, QMessageBox::Warning);
-    QVERIFY2(message.text.startsWith(headline), qPrintable(message.text));
-    QVERIFY2(message.text.contains(h->path), qPrintable(message.text));
-    QVERIFY2(message.text.contains(reason), qPrintable(message.text));
+    if (headline.isEmpty()) {
+        QVERIFY(h->messages.isEmpty());
+        const BannerViewerWindow *viewer = h->viewer();
+        QVERIFY(viewer && viewer->isVisible());
+        const QString shownReason = viewer->findChild<QLabel *>("reasonLabel")->text();
+        QVERIFY2(shownReason.contains(reason), qPrintable(shownReason));
+        QVERIFY(viewer->findChild<QLabel *>("pathLabel")->text().contains(h->path));
+    } else {
+        QCOMPARE(h->messages.size(), 1);
+        const Message &message = h->messages[0];
+        QCOMPARE(message.title, kTitle);
+        QCOMPARE(message.icon, QMessageBox::Warning);
+        QVERIFY2(message.text.startsWith(headline), qPrintable(message.text));
+        QVERIFY2(message.text.contains(h->path), qPrintable(message.text));
+        QVERIFY2(message.text.contains(reason), qPrintable(message.text));
+        QVERIFY(!h->viewer());
+    }
     QCOMPARE(h->editorPaths.size(), editorLaunches);
     for (const QString &name : kInputControls)
         QVERIFY2(h->control(name)->isEnabled(), qPrintable(name));
@@ -759,7 +850,146 @@ void TestMainWindow::fileOrEditorFailureLeavesTheWindowUsable()
     h->editorAnswer = IoResult::success(h->path);
     h->click("startButton");
     QCOMPARE(h->editorPaths.size(), editorLaunches + 1);
-    QCOMPARE(h->messages.size(), 1);
+    QCOMPARE(h->messages.size(), headline.isEmpty() ? 0 : 1);
+}
+
+void TestMainWindow::openerOutcomeDecidesTheViewer_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments"); // the banner's path follows
+    QTest::addColumn<QString>("reason");        // empty: the editor opened, no viewer
+
+    QTest::newRow("the opener succeeds") << "true" << QStringList() << "";
+    // xdg-open's status when no application takes text files.
+    QTest::newRow("the opener finds no application")
+        << "sh" << QStringList{"-c", "exit 3", "sh"} << "sh ended with exit status 3";
+    QTest::newRow("no opener is installed")
+        << "/nonexistent/xdg-open" << QStringList()
+        << "/nonexistent/xdg-open was not found, so no editor could be opened";
+    QTest::newRow("the opener crashes") << "sh" << QStringList{"-c", "kill -SEGV $$", "sh"} << "sh crashed";
+}
+
+void TestMainWindow::openerOutcomeDecidesTheViewer()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
+
+    auto h = makeHarness();
+    QVERIFY(h);
+    h->opener = EditorCommand{program, arguments};
+    h->setText("textBox", "Ab");
+    h->setSize(20);
+    h->run();
+    QTRY_COMPARE_WITH_TIMEOUT(h->openerOutcomes.size(), 1, 60000);
+
+    QCOMPARE(h->openerOutcomes[0].path, h->path);
+    QCOMPARE(h->openerOutcomes[0].reason, reason);
+    QVERIFY(h->messages.isEmpty());
+    for (const QString &name : kInputControls)
+        QVERIFY2(h->control(name)->isEnabled(), qPrintable(name));
+    const BannerViewerWindow *viewer = h->viewer();
+    if (reason.isEmpty()) {
+        QVERIFY(!viewer);
+        return;
+    }
+    QVERIFY(viewer && viewer->isVisible());
+    QVERIFY(viewer->findChild<QLabel *>("reasonLabel")->text().contains(reason));
+    QVERIFY(viewer->findChild<QLabel *>("pathLabel")->text().contains(h->path));
+    QCOMPARE(viewer->findChild<QPlainTextEdit *>("bannerView")->toPlainText(),
+             h->fileLines().join(QLatin1Char('\n')));
+}
+
+void TestMainWindow::viewerShowsAndCopiesTheWholeBanner()
+{
+    auto h = makeHarness();
+    QVERIFY(h);
+    h->opener = EditorCommand{QStringLiteral("false"), {}};
+    h->setText("textBox", QStringLiteral("日本語バナー作成テスト用の文字列"));
+    h->setSize(200);
+    h->run();
+    QTRY_COMPARE_WITH_TIMEOUT(h->openerOutcomes.size(), 1, 60000);
+
+    BannerViewerWindow *viewer = h->viewer();
+    QVERIFY(viewer && viewer->isVisible());
+    QVERIFY(!viewer->windowIcon().pixmap(48, 48).isNull());
+    auto *view = viewer->findChild<QPlainTextEdit *>("bannerView");
+    QVERIFY(view->isReadOnly());
+    QCOMPARE(view->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QVERIFY(QFontInfo(view->font()).fixedPitch());
+    // Wider and taller than the screen allows the window: it scrolls both ways.
+    QVERIFY(view->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(view->verticalScrollBar()->maximum() > 0);
+    QVERIFY(viewer->frameGeometry().width() <= viewer->screen()->availableGeometry().width());
+
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(viewer->findChild<QPushButton *>("copyButton"), Qt::LeftButton);
+    const QString expected = h->fileLines().join(QLatin1Char('\n'));
+    QVERIFY(expected.size() > 10000);
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+
+    // The main window takes the next run meanwhile; the viewer shows its banner.
+    h->setText("textBox", QStringLiteral("A"));
+    h->setSize(20);
+    h->run();
+    QTRY_COMPARE_WITH_TIMEOUT(h->openerOutcomes.size(), 2, 60000);
+    QCOMPARE(h->viewer(), viewer);
+    QCOMPARE(view->toPlainText(), h->fileLines().join(QLatin1Char('\n')));
+}
+
+void TestMainWindow::windowIsUsableWhileTheOpenerRuns_data()
+{
+    QTest::addColumn<bool>("removeFile");
+    QTest::addColumn<QString>("headline"); // empty: the viewer shows the banner
+
+    QTest::newRow("the opener fails later: the viewer") << false << "";
+    QTest::newRow("the file is gone when it fails: a message")
+        << true << "エディタを起動できませんでした！";
+}
+
+void TestMainWindow::windowIsUsableWhileTheOpenerRuns()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, removeFile);
+    QFETCH(QString, headline);
+
+    auto h = makeHarness();
+    QVERIFY(h);
+    // The opener waits for a line on a FIFO that only the test writes, then fails.
+    const QString latch = h->dir.filePath(QStringLiteral("latch"));
+    QCOMPARE(::mkfifo(QFile::encodeName(latch).constData(), 0600), 0);
+    h->opener = EditorCommand{QStringLiteral("sh"), {"-c", "read -r line < \"$0\"; exit 4", latch}};
+    h->setText("textBox", "A");
+    h->setSize(20);
+    h->run();
+
+    QVERIFY(h->openerOutcomes.isEmpty());
+    for (const QString &name : kInputControls)
+        QVERIFY2(h->control(name)->isEnabled(), qPrintable(name));
+    QVERIFY(h->control("textBox")->hasFocus());
+    QVERIFY(!h->viewer());
+    if (removeFile)
+        QVERIFY(QFile::remove(h->path));
+
+    QFile release(latch);
+    QVERIFY(release.open(QIODevice::WriteOnly)); // once the opener is reading
+    QVERIFY(release.write("go\n") == 3);
+    release.close();
+    QTRY_COMPARE_WITH_TIMEOUT(h->openerOutcomes.size(), 1, 60000);
+
+    QCOMPARE(h->openerOutcomes[0].reason, QStringLiteral("sh ended with exit status 4"));
+    if (headline.isEmpty()) {
+        QVERIFY(h->messages.isEmpty());
+        QVERIFY(h->viewer() && h->viewer()->isVisible());
+    } else {
+        QCOMPARE(h->messages.size(), 1);
+        QVERIFY2(h->messages[0].text.startsWith(headline), qPrintable(h->messages[0].text));
+        QVERIFY(h->messages[0].text.contains(h->path));
+        QVERIFY(!h->viewer() || !h->viewer()->isVisible());
+    }
+#else
+    QSKIP("needs a FIFO");
+#endif
 }
 
 void TestMainWindow::closeMidRunKeepsOnlyCompleteLines_data()
@@ -822,6 +1052,56 @@ void TestMainWindow::endButtonClosesTheWindow()
     QVERIFY(h);
     h->click("quitButton");
     QVERIFY(!h->form->isVisible());
+}
+
+void TestMainWindow::fontListIsWhatTheCommandLists()
+{
+    auto h = makeHarness();
+    QVERIFY(h);
+    auto *fontList = h->control<QComboBox>("fontList");
+    QStringList listed;
+    for (int i = 0; i < fontList->count(); ++i)
+        listed.append(fontList->itemText(i));
+
+    const orvendal::testing::CommandOutcome outcome = orvendal::testing::runCommand({"--list-fonts"});
+    QCOMPARE(outcome.exitCode, 0);
+    QStringList printed = QString::fromUtf8(outcome.out).split(u'\n');
+    QCOMPARE(printed.takeLast(), QString()); // after the last line end
+    // Then the Windows names and what they stand for, which the list does not hold.
+    QCOMPARE(printed.mid(0, listed.size()), listed);
+    for (const QString &line : printed.mid(listed.size()))
+        QVERIFY2(line.contains(QStringLiteral(" → ")), qPrintable(line));
+}
+
+void TestMainWindow::fullWidthReplacementKeepsTheProportions_data()
+{
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("blank");
+    QTest::addColumn<int>("cellColumns");
+    QTest::newRow("full-width: blanks are ideographic spaces") << "＠" << "\u3000" << 2;
+    QTest::newRow("narrow: blanks are spaces") << "@" << " " << 1;
+}
+
+void TestMainWindow::fullWidthReplacementKeepsTheProportions()
+{
+    QFETCH(QString, replacement);
+    QFETCH(QString, blank);
+    QFETCH(int, cellColumns);
+
+    auto h = makeHarness();
+    QVERIFY(h);
+    h->setText("textBox", "口");
+    h->setSize(20);
+    h->setText("replacementBox", replacement);
+    h->choose("replacementButton", true);
+    h->run();
+    QCOMPARE(h->editorPaths.size(), 1);
+
+    QStringList lines = h->fileLines();
+    QCOMPARE(lines.takeLast(), QString()); // after the last line end
+    QCOMPARE(lines.size(), 7); // 口 at 20 points: 7 lines of 14 cells
+    const QString fault = orvendal::testing::shapeFault(lines, replacement, blank, 14 * cellColumns);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,0 +1,207 @@
+// English on an English desktop; on every other, C and POSIX too, Japanese
+// exactly as written. Qt's own words follow where they are the desktop's.
+#include "banner_process.h"
+#include "banner_settings.h"
+#include "blank_banner.h"
+#include "input_rules.h"
+#include "main_window_harness.h"
+#include "program_translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLocale>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace orvendal;
+using orvendal::testing::CommandOutcome;
+using orvendal::testing::makeHarness;
+using orvendal::testing::runCommand;
+
+namespace {
+
+const QRegularExpression kJapanese(QStringLiteral("[\\x{3000}-\\x{30FF}\\x{3400}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
+
+// The command with only this locale's variables, as a desktop session sets them.
+QProcessEnvironment localeEnvironment(const QString &lang)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : environment.keys())
+        if (name.startsWith(QLatin1String("LC_")) || name == QLatin1String("LANGUAGE"))
+            environment.remove(name);
+    environment.insert(QStringLiteral("LANG"), lang);
+    return environment;
+}
+
+}  // namespace
+
+class TestProgramTranslations : public QObject {
+    Q_OBJECT
+
+private slots:
+    void languageFollowsTheLocale_data();
+    void languageFollowsTheLocale();
+    void englishWindowShowsNoJapanese();
+    void englishRefusals_data();
+    void englishRefusals();
+    void commandSpeaksTheLocale_data();
+    void commandSpeaksTheLocale();
+};
+
+void TestProgramTranslations::languageFollowsTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("start"); // the start button's caption
+    QTest::addColumn<QString>("cancel"); // Qt's own Cancel button
+
+    QTest::newRow("en_US: English") << QLocale("en_US") << true << "Start!" << "Cancel";
+    QTest::newRow("en_GB: English") << QLocale("en_GB") << true << "Start!" << "Cancel";
+    QTest::newRow("C: Japanese as written") << QLocale::c() << false << "はじめ～！" << "Cancel";
+    QTest::newRow("POSIX: Japanese as written") << QLocale("POSIX") << false << "はじめ～！" << "Cancel";
+    QTest::newRow("de_DE: Japanese as written") << QLocale("de_DE") << false << "はじめ～！" << "Cancel";
+    QTest::newRow("ja_JP: Japanese, Qt's words too") << QLocale("ja_JP") << false << "はじめ～！" << "キャンセル";
+}
+
+void TestProgramTranslations::languageFollowsTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, english);
+    QFETCH(QString, start);
+    QFETCH(QString, cancel);
+
+    {
+        const ProgramTranslations translations(locale);
+        QCOMPARE(translations.language() == ProgramLanguage::English, english);
+        QCOMPARE(QCoreApplication::translate("orvendal::MainWindow", "はじめ～！"), start);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+        QCOMPARE(translations.hasQtWords(), cancel != QLatin1String("Cancel"));
+    }
+    // Gone with the object: the next locale starts from the written texts.
+    QCOMPARE(QCoreApplication::translate("orvendal::MainWindow", "はじめ～！"), QStringLiteral("はじめ～！"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+void TestProgramTranslations::englishWindowShowsNoJapanese()
+{
+    const ProgramTranslations english(QLocale("en_US"));
+    auto h = makeHarness();
+    QVERIFY(h);
+    QStringList names;
+    for (QWidget *widget : h->form->findChildren<QWidget *>())
+        if (!widget->objectName().isEmpty() && h->caption(widget->objectName()).contains(kJapanese))
+            names.append(widget->objectName());
+    QCOMPARE(names, QStringList());
+
+    // The messages a run can end with.
+    h->setText("textBox", QString());
+    h->run();
+    h->setText("textBox", QStringLiteral("A"));
+    h->setSize(20);
+    QVERIFY(QDir().mkpath(h->path)); // a folder where the file should go
+    h->run();
+    QCOMPARE(h->messages.size(), 2);
+    QCOMPARE(h->messages[0].text, QStringLiteral("Please type a text!"));
+    QString failure = h->messages[1].text;
+    QVERIFY2(failure.startsWith(QStringLiteral("The file could not be written!\n") + h->path + QStringLiteral("\n(")),
+             qPrintable(failure));
+    QVERIFY2(!failure.remove(h->path).contains(kJapanese), qPrintable(failure));
+    QCOMPARE(blankBannerMessage(QStringLiteral("Symbol")),
+             QStringLiteral("Font “Symbol” has no visible glyphs for this text, so the banner is only blanks. "
+                            "Please choose another font."));
+}
+
+void TestProgramTranslations::englishRefusals_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("replacement"); // empty: the automatic glyph set
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("too long") << QString(26, u'あ') << "" << 50.0 << "The text is too long!";
+    QTest::newRow("no text") << "" << "" << 50.0 << "Please type a text!";
+    QTest::newRow("control in the text")
+        << "a\u0007b" << "" << 50.0 << "The text cannot contain a control character (U+0007)!";
+    QTest::newRow("two replacement characters")
+        << "A" << "xy" << 50.0 << "Please give only one replacement character!";
+    QTest::newRow("control as the replacement")
+        << "A" << "\u001B" << 50.0 << "The replacement character cannot contain a control character (U+001B)!";
+    QTest::newRow("size out of range") << "A" << "" << 10.0 << "Please choose a size from 20 to 200 points!";
+}
+
+void TestProgramTranslations::englishRefusals()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, replacement);
+    QFETCH(double, points);
+
+    const ProgramTranslations english(QLocale("en_US"));
+    BannerSettings settings;
+    settings.text = text;
+    settings.fontSize = points;
+    if (!replacement.isEmpty()) {
+        settings.glyphMode = GlyphMode::Specified;
+        settings.replacement = replacement;
+    }
+    const std::optional<InputRefusal> refusal = checkSettings(settings);
+    QVERIFY(refusal);
+    QTEST(refusal->message, "message");
+}
+
+void TestProgramTranslations::commandSpeaksTheLocale_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input"); // standard input
+    QTest::addColumn<QString>("shown"); // on standard error, or in the help
+
+    QTest::newRow("en_US refusal") << "en_US.UTF-8" << QStringList{""} << QByteArray()
+                                   << "orvendal-banner: Please type a text!\n";
+    QTest::newRow("C refusal as written") << "C.UTF-8" << QStringList{""} << QByteArray()
+                                          << "orvendal-banner: 文字列を入力してください！\n";
+    QTest::newRow("POSIX refusal as written") << "POSIX" << QStringList{""} << QByteArray()
+                                              << "orvendal-banner: 文字列を入力してください！\n";
+    QTest::newRow("en_US refused line of standard input")
+        << "en_US.UTF-8" << QStringList{} << QByteArray("日本\n\n")
+        << "orvendal-banner: Standard input, line 2: Please type a text!\n";
+    QTest::newRow("C refused line of standard input as written")
+        << "C.UTF-8" << QStringList{} << QByteArray("日本\n\n")
+        << "orvendal-banner: 標準入力の2行目：文字列を入力してください！\n";
+    QTest::newRow("en_US line not UTF-8") << "en_US.UTF-8" << QStringList{} << QByteArray("\xff\n")
+                                          << "orvendal-banner: Standard input, line 1: The text is not UTF-8!\n";
+    QTest::newRow("en_US width too narrow") << "en_US.UTF-8" << QStringList{"-w", "5", "日"} << QByteArray()
+                                            << "orvendal-banner: A width of 5 columns is too narrow! At this size "
+                                               "one character takes ";
+    QTest::newRow("C width too narrow as written") << "C.UTF-8" << QStringList{"-w", "5", "日"} << QByteArray()
+                                                   << "orvendal-banner: 幅5桁では狭すぎます！";
+    QTest::newRow("en_US width given twice")
+        << "en_US.UTF-8" << QStringList{"-w", "80", "-t", "日"} << QByteArray()
+        << "orvendal-banner: Please give the width with only one of --width and --terminal!\n";
+    QTest::newRow("en_US resolution out of range")
+        << "en_US.UTF-8" << QStringList{"--dpi", "20", "日"} << QByteArray()
+        << "orvendal-banner: Please give the resolution as a whole number from 72 to 480 dpi!\n";
+    QTest::newRow("en_US help") << "en_US.UTF-8" << QStringList{"--help"} << QByteArray() << "Options:";
+    QTest::newRow("en_US help's exit statuses")
+        << "en_US.UTF-8" << QStringList{"--help"} << QByteArray() << "Exit status:\n  0  The banner was written.";
+    QTest::newRow("C help as written") << "C.UTF-8" << QStringList{"--help"} << QByteArray() << "Options:";
+    // Qt's own words of the help in the desktop's Japanese.
+    QTest::newRow("ja_JP help") << "ja_JP.UTF-8" << QStringList{"--help"} << QByteArray() << "オプション:";
+}
+
+void TestProgramTranslations::commandSpeaksTheLocale()
+{
+    QFETCH(QString, lang);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QString, shown);
+
+    const CommandOutcome outcome = runCommand(arguments, localeEnvironment(lang), QString(), input);
+    const bool help = arguments.contains(QStringLiteral("--help"));
+    QCOMPARE(outcome.exitCode, help ? 0 : 2);
+    const QString said = help ? QString::fromUtf8(outcome.out) : outcome.err;
+    QVERIFY2(said.contains(shown), qPrintable(said));
+}
+
+QTEST_MAIN(TestProgramTranslations)
+#include "tst_program_translations.moc"

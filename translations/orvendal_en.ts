@@ -1,0 +1,263 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>BannerCommand</name>
+    <message>
+        <source>文字列は１つだけ指定してください！</source>
+        <translation>Please give only one text!</translation>
+    </message>
+    <message>
+        <source>出力ファイルを指定してください．！</source>
+        <translation>Please name the output file!</translation>
+    </message>
+    <message>
+        <source>ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてください．</source>
+        <translation>Check that the disk has room and that the file and its folder can be written.</translation>
+    </message>
+    <message>
+        <source>標準出力に書けませんでした．</source>
+        <translation>Could not write to standard output.</translation>
+    </message>
+    <message>
+        <source>フォント「%1」が見つからないので「%2」を使います．</source>
+        <translation>Font “%1” was not found, so “%2” is used.</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0  The banner was written.
+  1  Standard input could not be read, or the output could not be written.
+  2  The input was refused; nothing was written.
+</source>
+        <translation>
+Exit status:
+  0  The banner was written.
+  1  Standard input could not be read, or the output could not be written.
+  2  The input was refused; nothing was written.
+</translation>
+    </message>
+    <message>
+        <source>Writes TEXT as a banner of ordinary characters.</source>
+        <translation>Writes TEXT as a banner of ordinary characters.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
+        <source>Font family (default ＭＳ ゴシック); see --list-fonts.</source>
+        <translation>Font family (default ＭＳ ゴシック); see --list-fonts.</translation>
+    </message>
+    <message>
+        <source>Lists the font families, one a line, then the family each Windows font name stands for.</source>
+        <translation>Lists the font families, one a line, then the family each Windows font name stands for.</translation>
+    </message>
+    <message>
+        <source>Size in points, 20 to 200 (default 50).</source>
+        <translation>Size in points, 20 to 200 (default 50).</translation>
+    </message>
+    <message>
+        <source>Bold.</source>
+        <translation>Bold.</translation>
+    </message>
+    <message>
+        <source>Italic.</source>
+        <translation>Italic.</translation>
+    </message>
+    <message>
+        <source>Vertical writing: one block of lines per character.</source>
+        <translation>Vertical writing: one block of lines per character.</translation>
+    </message>
+    <message>
+        <source>Draw every dark cell with the character C; with a full-width C, blank cells are U+3000.</source>
+        <translation>Draw every dark cell with the character C; with a full-width C, blank cells are U+3000.</translation>
+    </message>
+    <message>
+        <source>Wrap the text into rows of banners, each at most COLUMNS display columns wide (vertical writing: only check that a character fits).</source>
+        <translation>Wrap the text into rows of banners, each at most COLUMNS display columns wide (vertical writing: only check that a character fits).</translation>
+    </message>
+    <message>
+        <source>Wrap to the terminal&apos;s width (else $COLUMNS, else 80).</source>
+        <translation>Wrap to the terminal&apos;s width (else $COLUMNS, else 80).</translation>
+    </message>
+    <message>
+        <source>Draw at DPI dots per inch, %1 to %2 (default %3, whatever the screen&apos;s).</source>
+        <translation>Draw at DPI dots per inch, %1 to %2 (default %3, whatever the screen&apos;s).</translation>
+    </message>
+    <message>
+        <source>Write the window&apos;s banner file (CR LF, system encoding) to FILE instead of standard output.</source>
+        <translation>Write the window&apos;s banner file (CR LF, system encoding) to FILE instead of standard output.</translation>
+    </message>
+    <message>
+        <source>In vertical writing, keep the horizontal forms (a flat long vowel mark, sideways brackets).</source>
+        <translation>In vertical writing, keep the horizontal forms (a flat long vowel mark, sideways brackets).</translation>
+    </message>
+    <message>
+        <source>At most 25 characters. Without TEXT, or with -, each line of standard input is one banner.</source>
+        <translation>At most 25 characters. Without TEXT, or with -, each line of standard input is one banner.</translation>
+    </message>
+    <message>
+        <source>標準入力を読めませんでした．（%1）</source>
+        <translation>Could not read standard input. (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>BlankBanner</name>
+    <message>
+        <source>フォント「%1」にはこの文字列の見える字形がないので、バナーは空白だけになりました．ほかのフォントを選んでください．</source>
+        <translation>Font “%1” has no visible glyphs for this text, so the banner is only blanks. Please choose another font.</translation>
+    </message>
+</context>
+<context>
+    <name>InputRules</name>
+    <message>
+        <source>%1に制御文字（U+%2）は使えません．！</source>
+        <translation>%1 cannot contain a control character (U+%2)!</translation>
+    </message>
+    <message>
+        <source>文字列が長すぎます！</source>
+        <translation>The text is too long!</translation>
+    </message>
+    <message>
+        <source>文字列を入力してください！</source>
+        <translation>Please type a text!</translation>
+    </message>
+    <message>
+        <source>文字列</source>
+        <translation>The text</translation>
+    </message>
+    <message>
+        <source>置き換えキャラクタを指定してください．！</source>
+        <translation>Please give the replacement character!</translation>
+    </message>
+    <message>
+        <source>置き換えキャラクタは１文字だけ指定してください．！</source>
+        <translation>Please give only one replacement character!</translation>
+    </message>
+    <message>
+        <source>置き換えキャラクタ</source>
+        <translation>The replacement character</translation>
+    </message>
+    <message>
+        <source>文字の大きさは20から200ポイントまでで指定してください．！</source>
+        <translation>Please choose a size from 20 to 200 points!</translation>
+    </message>
+    <message>
+        <source>フォント名</source>
+        <translation>The font name</translation>
+    </message>
+    <message>
+        <source>引数「%1」はUTF-8の文字列ではありません．！</source>
+        <translation>The argument “%1” is not UTF-8 text!</translation>
+    </message>
+    <message>
+        <source>文字列がUTF-8ではありません．！</source>
+        <translation>The text is not UTF-8!</translation>
+    </message>
+    <message>
+        <source>幅は1桁以上の整数で指定してください．！</source>
+        <translation>Please give the width as a whole number of at least 1 column!</translation>
+    </message>
+    <message>
+        <source>幅は--widthと--terminalのどちらか一方で指定してください．！</source>
+        <translation>Please give the width with only one of --width and --terminal!</translation>
+    </message>
+    <message>
+        <source>幅%1桁では狭すぎます！この大きさでは１文字に%2桁要ります．</source>
+        <translation>A width of %1 columns is too narrow! At this size one character takes %2 columns.</translation>
+    </message>
+    <message>
+        <source>解像度は%1から%2dpiまでの整数で指定してください．！</source>
+        <translation>Please give the resolution as a whole number from %1 to %2 dpi!</translation>
+    </message>
+    <message>
+        <source>標準入力の%1行目：%2</source>
+        <translation>Standard input, line %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orvendal::BannerViewerWindow</name>
+    <message>
+        <source>クリップボードにコピー</source>
+        <translation>Copy to Clipboard</translation>
+    </message>
+    <message>
+        <source>テキストエディタで開けなかったので、ここに表示します．（%1）</source>
+        <translation>No text editor opened the banner, so here it is. (%1)</translation>
+    </message>
+    <message>
+        <source>ファイル：%1</source>
+        <translation>File: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvendal::MainWindow</name>
+    <message>
+        <source>%1
+%2
+（%3）
+%4</source>
+        <translation>%1
+%2
+(%3)
+%4</translation>
+    </message>
+    <message>
+        <source>ここに文字を入力してください</source>
+        <translation>Type your text here</translation>
+    </message>
+    <message>
+        <source>フォント</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Italic （斜体）</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Bold （太字）</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>表示に使用する文字</source>
+        <translation>Characters to draw with</translation>
+    </message>
+    <message>
+        <source>自動選択</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>指定する→</source>
+        <translation>Specify →</translation>
+    </message>
+    <message>
+        <source>横書き</source>
+        <translation>Across</translation>
+    </message>
+    <message>
+        <source>はじめ～！</source>
+        <translation>Start!</translation>
+    </message>
+    <message>
+        <source>おわり</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>ファイルを書き込めませんでした！</source>
+        <translation>The file could not be written!</translation>
+    </message>
+    <message>
+        <source>ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてから、もう一度はじめてください．</source>
+        <translation>Check that the disk has room and that the file and its folder can be written, then start again.</translation>
+    </message>
+    <message>
+        <source>エディタを起動できませんでした！</source>
+        <translation>The editor could not be started!</translation>
+    </message>
+    <message>
+        <source>ファイルはできています．テキストエディタで開いてください．</source>
+        <translation>The file is written. Please open it in a text editor.</translation>
+    </message>
+</context>
+</TS>
