@@ -34,13 +34,20 @@ public:
     virtual void setSize(float widthTwips, float heightTwips) = 0;
 
     // Only this much of the picture, from its top-left corner, is read after
-    // each drawing: an implementation may leave the rest undrawn and uncleared.
+    // each drawing (further right only as far as drawnWidth): an
+    // implementation may leave the rest undrawn and uncleared.
     virtual void setScanArea(int widthPixels, int heightPixels) = 0;
 
     // Background everywhere, drawing position back to the top-left corner.
     virtual void clear() = 0;
     // Draws at the drawing position: the top of the text cell on pixel row 0.
+    // All of the text, however wide: past the scan area, and past the
+    // picture's width, which then grows to hold it.
     virtual void drawText(const QString &text) = 0;
+    // How far from the left edge, in pixels, the last drawText's text reaches.
+    // Boxes for missing glyphs or a very wide face can reach past the scan
+    // area; the run then reads that far, so no character is lost.
+    virtual int drawnWidth() const = 0;
     // 0x00BBGGRR, or kInvalidColour outside the picture.
     virtual Colour pixel(int x, int y) const = 0;
 

@@ -19,8 +19,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ORVENDAL_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The default gothic; the desktop's editor; the window on Wayland; the
-# window's icon, drawn by Qt's SVG plugins.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, xdg-utils, qt6-wayland, libqt6svg6")
+# window's icon, drawn by Qt's SVG plugins; emoji drawn as themselves where
+# the chosen font lacks them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-ipafont-gothic, xdg-utils, qt6-wayland, libqt6svg6, fonts-noto-color-emoji")
 # Qt's own words in Japanese on a Japanese desktop.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

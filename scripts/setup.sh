@@ -13,15 +13,20 @@ run_packages=(
   qt6-tools-dev qt6-l10n-tools  # Qt Linguist's CMake functions and lrelease
   libharfbuzz-dev  # the fonts' vertical forms
   libicu-dev       # East Asian Width of the replacement character
+  libxcb1-dev      # the frame an X11 window manager gives the window
+  libfontconfig-dev  # which foundries' entries in the font list are one face
   # What the programs use when they run: the default gothic, the desktop's
-  # editor, the Wayland platform, Qt's own words in Japanese, the window's icon.
+  # editor, the Wayland platform, Qt's own words in Japanese, the window's icon,
+  # and emoji drawn as themselves where the chosen font lacks them.
   fonts-ipafont-gothic xdg-utils qt6-wayland qt6-translations-l10n libqt6svg6
+  fonts-noto-color-emoji
 )
 test_packages=(
   libbenchmark-dev
   fonts-dejavu-core
   fonts-dejavu-extra fonts-urw-base35  # symbol, very tall and very wide designs for the font tests
   desktop-file-utils appstream         # the desktop entry's and the metainfo's validators
+  xvfb openbox  # a real X server and window manager for the framing test
 )
 package_packages=(
   dpkg-dev file  # dpkg-shlibdeps, and file, which CPack uses to find the programs

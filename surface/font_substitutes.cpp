@@ -80,10 +80,17 @@ QString installedFamilyFor(const QString &name)
 
 bool isFontInstalled(const QString &name)
 {
-    // hasFamily resolves fontconfig's aliases (Monospace, Serif) to another
-    // family first and then misses them, though the font list offers them.
+    // hasFamily reads a family's own brackets as a foundry, and resolves
+    // fontconfig's aliases (Monospace, Serif) to another family first and then
+    // misses them; the font list has both whole.
     return QFontDatabase::hasFamily(name) || QFontDatabase::families().contains(name, Qt::CaseInsensitive)
         || installedFamilyFor(name) != name;
+}
+
+bool standsForDefaultGothic(const QString &family)
+{
+    registerFontSubstitutes();
+    return family == kDefaultGothic || QFont::substitutes(kDefaultGothic).contains(family, Qt::CaseInsensitive);
 }
 
 }  // namespace orvendal

@@ -25,6 +25,10 @@ QString installedFamilyFor(const QString &name);
 // font list offers (Monospace), or a Windows font name with a stand-in.
 bool isFontInstalled(const QString &name);
 
+// The default gothic or one of its registered stand-ins: the only families
+// the window chooses for the user.
+bool standsForDefaultGothic(const QString &family);
+
 // The window's fonts for the banner and text boxes, and for captions.
 inline const QString kDefaultGothic = QStringLiteral("ＭＳ ゴシック");
 inline const QString kProportionalGothic = QStringLiteral("ＭＳ Ｐゴシック");

@@ -1,9 +1,9 @@
 #include "image_surface.h"
 
+#include "font_families.h"
 #include "font_substitutes.h"
 #include "vertical_forms.h"
 
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QGuiApplication>
@@ -85,7 +85,10 @@ ImageSurface::~ImageSurface() = default;
 void ImageSurface::setFontName(const QString &name)
 {
     // Nothing chosen: keep drawing with the default gothic.
-    m_font.setFamily(installedFamilyFor(name.isEmpty() ? kDefaultGothic : name));
+    const QString family = installedFamilyFor(name.isEmpty() ? kDefaultGothic : name);
+    // Qt reads "Family [Foundry]" out of a name, so a family whose own name
+    // has brackets is only found among the fallbacks, which Qt takes whole.
+    m_font.setFamilies(family.contains(u'[') ? QStringList{family, family} : QStringList{family});
 }
 
 QString ImageSurface::fontName() const
@@ -224,6 +227,21 @@ void ImageSurface::resizeImage(int width, int height)
     m_height = height;
 }
 
+void ImageSurface::widenImage(int width)
+{
+    // What is drawn since the last clear stays where it is.
+    QImage wider = newPicture(width, m_height);
+    wider.setDotsPerMeterX(m_image.dotsPerMeterX());
+    wider.setDotsPerMeterY(m_image.dotsPerMeterY());
+    wider.fill(Qt::white);
+    for (int y = 0; y < m_height; ++y)
+        std::memcpy(wider.scanLine(y), m_image.constScanLine(y), std::size_t(m_width) * 4);
+    m_image = wider;
+    m_bits = m_image.constBits();
+    m_bytesPerLine = m_image.bytesPerLine();
+    m_width = width;
+}
+
 void ImageSurface::clear()
 {
     // Only what was drawn on: the rest is still white, and a picture as wide
@@ -251,9 +269,22 @@ void ImageSurface::drawText(const QString &text)
     // em on every side holds them and reaches beyond all that a scan reads.
     // Painting is clipped to it, so clear knows exactly what to wipe.
     const int margin = painter.fontMetrics().height();
+    m_drawnWidth = int(std::ceil(box.right()));
+    if (m_drawnWidth > m_width) {
+        painter.end();
+        widenImage(m_drawnWidth + margin);
+        painter.begin(&m_image);
+        painter.setFont(m_font);
+        painter.setPen(Qt::black);
+    }
     QRect reach = box.toAlignedRect().adjusted(-margin, -margin, margin, margin) & m_image.rect();
-    if (!m_scanArea.isEmpty())
-        reach &= m_scanArea; // the rest is never read
+    if (!m_scanArea.isEmpty()) {
+        // The rest is never read; a run reads a wider drawing as far as it reaches.
+        QRect read = m_scanArea;
+        if (m_drawnWidth > read.width())
+            read.setWidth(m_image.width());
+        reach &= read;
+    }
     painter.setClipRect(reach);
     std::optional<QGlyphRun> vertical;
     if (m_useVerticalForms)
@@ -271,10 +302,7 @@ void ImageSurface::drawText(const QString &text)
 
 QStringList ImageSurface::installedFonts() const
 {
-    // By UTF-16 code units, as a list model sorts strings.
-    QStringList families = QFontDatabase::families();
-    std::sort(families.begin(), families.end());
-    return families;
+    return choosableFamilies();
 }
 
 }  // namespace orvendal

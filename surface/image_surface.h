@@ -44,6 +44,7 @@ public:
 
     void clear() override;
     void drawText(const QString &text) override;
+    int drawnWidth() const override { return m_drawnWidth; }
 
     Colour pixel(int x, int y) const override
     {
@@ -59,7 +60,7 @@ public:
     float twipsPerPixelX() const override { return m_twipsPerPixelX; }
     float twipsPerPixelY() const override { return m_twipsPerPixelY; }
 
-    // The families a user may choose from, sorted as the window lists them.
+    // The families a user may choose from, each face once, collated.
     QStringList installedFonts() const;
 
     const QImage &image() const { return m_image; }
@@ -67,6 +68,7 @@ public:
 private:
 
     void resizeImage(int width, int height);
+    void widenImage(int width);
 
     QFont m_font;
     float m_twipsPerPixelX = 15;
@@ -78,6 +80,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     qreal m_drawingY = 0;
+    int m_drawnWidth = 0;
     // What the drawings since the last clear may have touched.
     QRect m_dirty;
     // What the scan reads; drawing is clipped to it.

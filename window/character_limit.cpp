@@ -19,7 +19,21 @@ QValidator::State CharacterLimitValidator::validate(QString &input, int &positio
         position = int(typed(input.left(position)).size());
         input = line;
     }
-    return countCharacters(input) <= m_limit ? Acceptable : Invalid;
+    QStringList characters = splitCharacters(input);
+    const qsizetype excess = characters.size() - m_limit;
+    if (excess <= 0)
+        return Acceptable;
+    // What went in last ends at the caret: a paste keeps what fits of it, a
+    // character typed into a full box goes. Anything still too much, from the end.
+    qsizetype caret = 0;
+    for (qsizetype at = 0; caret < characters.size() && at < position; ++caret)
+        at += characters[caret].size();
+    const qsizetype cutFrom = std::max<qsizetype>(0, caret - excess);
+    characters.remove(cutFrom, caret - cutFrom);
+    characters.resize(m_limit);
+    position = int(characters.mid(0, cutFrom).join(QString()).size());
+    input = characters.join(QString());
+    return Acceptable;
 }
 
 }  // namespace orvendal

@@ -4,9 +4,10 @@
 
 namespace orvendal {
 
-// Refuses an edit that would leave more than `limit` user-perceived characters,
-// counted as the run counts them (an emoji or an accented letter is one).
-// Line breaks and tabs become spaces, as the box shows them.
+// Keeps a box to `limit` user-perceived characters, counted as the run counts
+// them (an emoji or an accented letter is one): of a paste, what fits; a
+// character typed into a full box, not at all. Line breaks and tabs become
+// spaces, as the box shows them.
 class CharacterLimitValidator final : public QValidator {
 public:
     CharacterLimitValidator(int limit, QObject *parent);

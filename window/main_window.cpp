@@ -4,19 +4,23 @@
 #include "banner_viewer_window.h"
 #include "blank_banner.h"
 #include "character_limit.h"
+#include "control_tint.h"
 #include "font_substitutes.h"
+#include "frame_extents_watch.h"
 #include "input_rules.h"
 #include "narrow_arrow_style.h"
 #include "program_icon.h"
 #include "progress_box.h"
 #include "run_progress.h"
 #include "termination_signals.h"
+#include "window_centring.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -47,15 +51,6 @@ QFont captionFont()
     return windowFont(kProportionalGothic, 11.25);
 }
 
-void tint(QWidget *widget, std::uint32_t bgr)
-{
-    // Base for text boxes, Button for drop-down lists drawn as buttons.
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Base, colourFromBgr(bgr));
-    palette.setColor(QPalette::Button, colourFromBgr(bgr));
-    widget->setPalette(palette);
-}
-
 // What happened, where, the system's reason, and what the user can do about it.
 QString failureText(const QString &what, const IoResult &result, const QString &advice)
 {
@@ -80,6 +75,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     setFixedSize(m_twips.toPixelsX(kOuterWidthTwips), m_twips.toPixelsY(kOuterHeightTwips));
     createControls();
     fillLists();
+    // Every key press of the program, message boxes included, passes eventFilter.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -99,7 +96,7 @@ void MainWindow::createControls()
     m_textBox = new QLineEdit(tr("ここに文字を入力してください"), this);
     place(m_textBox, "textBox", 330, 540, 4725, 405);
     m_textBox->setValidator(new CharacterLimitValidator(kTypingLimit, m_textBox));
-    tint(m_textBox, 0x00FFC0C0);
+    tintTextBox(m_textBox, 0x00FFC0C0);
 
     m_fontFrame = new QGroupBox(tr("フォント"), this);
     place(m_fontFrame, "fontFrame", 330, 1185, 4740, 1440);
@@ -108,13 +105,13 @@ void MainWindow::createControls()
     m_fontList = new QComboBox(m_fontFrame);
     place(m_fontList, "fontList", 345, 450, 2970, 360);
     m_fontList->setFont(windowFont(kProportionalGothic, 12));
-    tint(m_fontList, 0x00C0FFC0);
+    tintList(m_fontList, 0x00C0FFC0);
 
     m_sizeList = new QComboBox(m_fontFrame);
     place(m_sizeList, "sizeList", 3600, 450, 795, 360);
     m_sizeList->setFont(windowFont(kProportionalGothic, 12));
-    tint(m_sizeList, 0x00C0E0FF);
     m_sizeList->setStyle(new NarrowArrowStyle(this));
+    tintList(m_sizeList, 0x00C0E0FF);
 
     m_italicBox = new QCheckBox(tr("Italic （斜体）"), m_fontFrame);
     place(m_italicBox, "italicBox", 480, 915, 1815, 330);
@@ -148,8 +145,7 @@ void MainWindow::createControls()
     m_replacementBox->setValidator(new CharacterLimitValidator(1, m_replacementBox));
     m_replacementBox->setAlignment(Qt::AlignCenter);
     m_replacementBox->setFont(windowFont(kDefaultGothic, 11.25));
-    m_replacementBox->installEventFilter(this);
-    tint(m_replacementBox, 0x00FFC0FF);
+    tintTextBox(m_replacementBox, 0x00FFC0FF);
 
     m_horizontalBox = new QCheckBox(tr("横書き"), this);
     place(m_horizontalBox, "horizontalBox", 570, 4245, 1095, 360);
@@ -184,34 +180,43 @@ void MainWindow::fillLists()
 
     m_fontList->clear();
     m_fontList->addItems(m_surface.installedFonts()); // in the order orvendal-banner --list-fonts prints
-    // Adding to an empty list selects its first entry; only an exact match may be selected.
-    m_fontList->setCurrentIndex(-1);
+    // Adding to an empty list selects its first entry. Only the family the
+    // surface found for the default gothic may be selected, and only when it
+    // is the gothic or one of its stand-ins: no font is chosen for the user.
     const QString current = m_surface.fontName();
-    for (int i = 0; i < m_fontList->count(); ++i) {
-        if (m_fontList->itemText(i) == current) {
-            m_fontList->setCurrentIndex(i);
-            break;
-        }
-    }
+    int index = m_fontList->findText(current, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (index < 0 && current.endsWith(u']')) // listed once, without the foundry Qt names it with
+        index = m_fontList->findText(current.left(current.lastIndexOf(QLatin1String(" ["))),
+                                     Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    m_fontList->setCurrentIndex(standsForDefaultGothic(m_fontList->itemText(index)) ? index : -1);
 }
 
 void MainWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!m_centred) {
-        centreOnScreen();
-        m_centred = true;
-    }
+    if (m_centred)
+        return;
+    m_centred = true;
+    // A Wayland compositor places windows itself.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    centreOnScreen(QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                            frame.right() - client.right(), frame.bottom() - client.bottom()));
+    // An X11 window manager frames the window only now; centred again with
+    // each frame it gives it. A move by the user leaves the frame as it is.
+    FrameExtentsWatch::watch(windowHandle(), [this](const QMargins &frame) { centreOnScreen(frame); }, this);
 }
 
-void MainWindow::centreOnScreen()
+void MainWindow::centreOnScreen(const QMargins &frame)
 {
     const QScreen *target = screen();
     if (!target)
         return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(target->availableGeometry().center());
-    move(frame.topLeft());
+    const QSize frameSize = size().grownBy(frame);
+    const QPoint frameTopLeft = centredFrameTopLeft(target->availableGeometry(), frameSize);
+    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
 }
 
 void MainWindow::focusReplacementWhenChosen(int choice)
@@ -253,11 +258,16 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // The replacement box holds one character: Enter there neither breaks the
-    // line nor starts a run.
-    if (watched == m_replacementBox && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        // A held Enter repeats: one press is one run, or one message that
+        // stays until Enter is pressed again.
+        if (enter && key->isAutoRepeat())
+            return true;
+        // The replacement box holds one character: Enter there neither breaks
+        // the line nor starts a run.
+        if (enter && watched == m_replacementBox)
             return true;
     }
     return QWidget::eventFilter(watched, event);

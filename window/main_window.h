@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
+class QMargins;
 class QPushButton;
 
 namespace orvendal {
@@ -39,7 +40,8 @@ protected:
 private:
     void createControls();
     void fillLists();
-    void centreOnScreen();
+    // The frame's borders around the client area, title bar included.
+    void centreOnScreen(const QMargins &frame);
 
     void startRun();
     void focusReplacementWhenChosen(int choice);

@@ -34,6 +34,10 @@ const QStringList kBannerX = {
 // A character that darkens only its first cell, to tell blocks apart.
 const QStringList kArtDot = {"#......."};
 
+// Wider than the em of one character at 20 points (26.7 pixels), inked only at
+// its right end: the top half of cell 19.
+const QStringList kArtWide = {QString(38, u'.') + "##", QString(38, u'.') + "##"};
+
 BannerSettings makeSettings(const QString &text, bool horizontal = true)
 {
     BannerSettings settings;
@@ -55,6 +59,7 @@ struct Run {
         surface.setFontSize(20);
         surface.setArt("X", kArtX);
         surface.setArt(".", kArtDot);
+        surface.setArt("W", kArtWide);
         table.fillAuto();
     }
     GenerateOutcome generate(const BannerSettings &settings)
@@ -82,6 +87,8 @@ private slots:
     void countsDarkCells_data();
     void countsDarkCells();
     void verticalDrawsWholeCharacters();
+    void drawingPastTheScanWidensItsBlock_data();
+    void drawingPastTheScanWidensItsBlock();
     void verticalFormsOnlyInVerticalWriting_data();
     void verticalFormsOnlyInVerticalWriting();
 };
@@ -237,6 +244,53 @@ void TestGenerate::verticalDrawsWholeCharacters()
     QCOMPARE(run.generate(makeSettings("e\u0301👩🏽‍💻𠮷", false)), GenerateOutcome::Completed);
     QCOMPARE(run.surface.drawn(), (QStringList{"e\u0301", "👩🏽‍💻", "𠮷"}));
     QCOMPARE(run.lines.lines.size(), 3 * 7);
+}
+
+void TestGenerate::drawingPastTheScanWidensItsBlock_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<QStringList>("banner");
+    QTest::addColumn<int>("progressTotal"); // the layout's, however wide the drawing
+
+    const auto block = [](int columns, int inkedColumn) {
+        QStringList lines(7, QString(columns, u' '));
+        if (inkedColumn >= 0)
+            lines[0][inkedColumn] = u'1';
+        return lines;
+    };
+    // One character's scan is 14 columns; the wide mark reaches 20.
+    QTest::newRow("vertical: only the wide character's block")
+        << "XWX" << false << kBannerX + block(20, 19) + kBannerX << 78 * 3;
+    // Two characters' scan is 27 columns; two wide marks reach 40.
+    QStringList both = block(40, 39);
+    both[0][19] = u'1';
+    QTest::newRow("horizontal: the whole line") << "WW" << true << both << 6 * 27;
+    QTest::newRow("horizontal, drawn within the scan") << "XW" << true << [&] {
+        QStringList lines = block(27, 23);
+        lines[0][0] = u'1';
+        lines[1][1] = u'n';
+        return lines;
+    }() << 6 * 27;
+}
+
+void TestGenerate::drawingPastTheScanWidensItsBlock()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, horizontal);
+    QFETCH(QStringList, banner);
+    QFETCH(int, progressTotal);
+
+    Run run;
+    QCOMPARE(run.generate(makeSettings(text, horizontal)), GenerateOutcome::Completed);
+    QCOMPARE(run.lines.lines, banner);
+    // Every cell read is counted.
+    qsizetype cells = 0;
+    for (const QString &line : banner)
+        cells += line.size();
+    QCOMPARE(run.progress.counts.size(), cells);
+    QCOMPARE(run.progress.counts.last(), cells);
+    QCOMPARE(run.progress.total, progressTotal);
 }
 
 void TestGenerate::verticalFormsOnlyInVerticalWriting_data()

@@ -7,6 +7,7 @@
 #include "run_setup.h"
 #include "text_characters.h"
 
+#include <QHash>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
@@ -70,8 +71,12 @@ void TestGenerateProperty::shapeFollowsTheLayoutAndGlyphsComeFromTheTable()
         : 20261220u;
     QRandomGenerator random(seed);
     FakeSurface surface;
-    for (const QString &character : kPool)
-        surface.setArt(character, randomArt(random));
+    QHash<QString, int> artWidths;
+    for (const QString &character : kPool) {
+        const QStringList art = randomArt(random);
+        surface.setArt(character, art);
+        artWidths.insert(character, art.isEmpty() ? 0 : int(art.first().size()));
+    }
 
     for (int round = 0; round < 300; ++round) {
         BannerSettings settings;
@@ -112,8 +117,23 @@ void TestGenerateProperty::shapeFollowsTheLayoutAndGlyphsComeFromTheTable()
         const int chunks = settings.horizontal ? 1 : characters;
         QVERIFY2(lines.lines.size() == chunks * layout.bandCount(), qPrintable(context));
         QVERIFY2(progress.total == layout.progressTotal, qPrintable(context));
-        QVERIFY2(progress.cells == lines.lines.size() * layout.columnCount(), qPrintable(context));
-        for (const QString &line : lines.lines) {
+        // A chunk whose drawing reaches past the layout's scan is read as far as it reaches.
+        QList<int> chunkColumns;
+        qsizetype cellsRead = 0;
+        for (const QString &character : splitCharacters(settings.text)) {
+            const int drawn = artWidths.value(character);
+            if (settings.horizontal && !chunkColumns.isEmpty())
+                chunkColumns.last() += drawn;
+            else
+                chunkColumns.append(drawn);
+        }
+        for (int &columns : chunkColumns) {
+            columns = std::max(layout.columnCount(), (columns + 1) / 2);
+            cellsRead += qsizetype(columns) * layout.bandCount();
+        }
+        QVERIFY2(progress.cells == cellsRead, qPrintable(context));
+        for (qsizetype i = 0; i < lines.lines.size(); ++i) {
+            const QString &line = lines.lines[i];
             // Split by the table's glyphs, which may be longer than one unit.
             int cells = 0;
             for (qsizetype at = 0; at < line.size(); ++cells) {
@@ -127,7 +147,7 @@ void TestGenerateProperty::shapeFollowsTheLayoutAndGlyphsComeFromTheTable()
                 if (at == before) // QVERIFY2 would build its message for every cell
                     QFAIL(qPrintable(context + ": a glyph not in the table"));
             }
-            if (cells != layout.columnCount())
+            if (cells != chunkColumns[i / layout.bandCount()])
                 QFAIL(qPrintable(context + ": a line of the wrong length"));
         }
     }

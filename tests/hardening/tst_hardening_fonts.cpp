@@ -1,6 +1,7 @@
 // Real fonts on the real surface, without the window: missing, symbol, very
 // tall or wide designs, and every size of the list with bold and italic. Each
-// banner must have the layout's shape and be drawn with ink.
+// banner must have the layout's shape, wider only where the drawing reaches
+// past it, and be drawn with ink.
 #include "banner_layout.h"
 #include "banner_settings.h"
 #include "engine_banner.h"
@@ -27,9 +28,12 @@ void checkBanner(const BannerSettings &settings)
     const int characters = countCharacters(settings.text);
     const BannerLayout layout = bannerLayoutFor(settings, ImageSurface());
     QCOMPARE(banner.size(), (settings.horizontal ? 1 : characters) * layout.bandCount());
+    // The layout's width, or wider where a character reaches past it.
+    const QList<int> columns = blockColumns(settings);
     bool ink = false;
-    for (const QString &line : banner) {
-        QCOMPARE(line.size(), layout.columnCount());
+    for (qsizetype i = 0; i < banner.size(); ++i) {
+        const QString &line = banner[i];
+        QCOMPARE(line.size(), columns[i / layout.bandCount()]);
         for (QChar glyph : line)
             QVERIFY2(kAutoGlyphs.contains(glyph), qPrintable(line));
         ink = ink || !line.trimmed().isEmpty();

@@ -102,11 +102,13 @@ void TestHardeningText::charactersAreDrawnWhole()
 
     const QStringList characters = splitCharacters(text);
     const BannerLayout layout = layoutFor(text, h->fontName(), 20, false, false, horizontal);
+    const QList<int> columns = blockColumns(settingsFor(text, h->fontName(), 20, false, false, horizontal));
     const QStringList lines = bannerLines(*h);
     const int blocks = horizontal ? 1 : int(characters.size());
     QCOMPARE(lines.size(), blocks * layout.bandCount());
-    for (const QString &line : lines)
-        QCOMPARE(line.size(), layout.columnCount());
+    QCOMPARE(columns.size(), blocks);
+    for (int i = 0; i < lines.size(); ++i)
+        QCOMPARE(lines[i].size(), columns[i / layout.bandCount()]);
     // A mark or selector cut off its base would come out as a block of its own, mostly blank.
     for (int block = 0; block < blocks; ++block)
         QVERIFY2(hasInk(lines.mid(block * layout.bandCount(), layout.bandCount())),
@@ -224,10 +226,11 @@ void TestHardeningText::blankBannerIsToldAfterTheRun()
 {
     auto h = makeHarness();
     QVERIFY(h);
-    // Qt draws nothing at all with this symbol font, whatever the text.
+    // Qt draws nothing at all with this symbol font, whatever the text. The
+    // list holds its two formats as one entry; the message names the face drawn.
     const QString symbols = QStringLiteral("Standard Symbols PS [URW ]");
     auto *fonts = h->control<QComboBox>("fontList");
-    const int index = fonts->findText(symbols);
+    const int index = fonts->findText(QStringLiteral("Standard Symbols PS"));
     if (index < 0)
         QSKIP("needs fonts-urw-base35");
     fonts->setCurrentIndex(index);

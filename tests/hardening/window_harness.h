@@ -5,6 +5,7 @@
 #include "banner_layout.h"
 #include "banner_settings.h"
 #include "banner_process.h"
+#include "engine_banner.h"
 #include "main_window_harness.h"
 #include "image_surface.h"
 #include "text_characters.h"
@@ -13,14 +14,14 @@ namespace orvendal::hardening {
 
 using testing::CommandOutcome;
 using testing::readFileLines;
+using testing::blockColumns;
 using testing::Harness;
 using testing::kInputControls;
 using testing::makeHarness;
 using testing::runCommand;
 
-// The shape of the banner a run of `text` gets with these font settings.
-inline BannerLayout layoutFor(const QString &text, const QString &font, double points, bool bold,
-                              bool italic, bool horizontal)
+inline BannerSettings settingsFor(const QString &text, const QString &font, double points, bool bold,
+                                  bool italic, bool horizontal)
 {
     BannerSettings settings;
     settings.text = text;
@@ -29,7 +30,14 @@ inline BannerLayout layoutFor(const QString &text, const QString &font, double p
     settings.bold = bold;
     settings.italic = italic;
     settings.horizontal = horizontal;
-    return bannerLayoutFor(settings, ImageSurface());
+    return settings;
+}
+
+// The shape of the banner a run of `text` gets with these font settings.
+inline BannerLayout layoutFor(const QString &text, const QString &font, double points, bool bold,
+                              bool italic, bool horizontal)
+{
+    return bannerLayoutFor(settingsFor(text, font, points, bold, italic, horizontal), ImageSurface());
 }
 
 }  // namespace orvendal::hardening

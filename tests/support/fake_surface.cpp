@@ -21,6 +21,21 @@ void FakeSurface::clear()
 void FakeSurface::drawText(const QString &text)
 {
     m_drawn.append(text);
+    m_drawnWidth = 0;
+    for (const QString &character : splitCharacters(text)) {
+        int width = 0;
+        for (const QString &row : m_art.value(character))
+            width = std::max(width, int(row.size()));
+        m_drawnWidth += width;
+    }
+    if (m_drawnWidth > m_width && m_forcedWidth < 0) {
+        std::vector<Colour> wider(std::size_t(m_drawnWidth) * std::size_t(m_height), 0x00FFFFFF);
+        for (int y = 0; y < m_height; ++y)
+            std::copy_n(m_pixels.begin() + std::ptrdiff_t(y) * m_width, m_width,
+                        wider.begin() + std::ptrdiff_t(y) * m_drawnWidth);
+        m_pixels = std::move(wider);
+        m_width = m_drawnWidth;
+    }
     int left = 0;
     for (const QString &character : splitCharacters(text)) {
         const QStringList rows = m_art.value(character);

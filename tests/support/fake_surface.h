@@ -41,7 +41,9 @@ public:
     int pixelHeight() const { return m_height; }
 
     void clear() override;
+    // A text wider than the picture widens it, unless forceWidth holds it.
     void drawText(const QString &text) override;
+    int drawnWidth() const override { return m_drawnWidth; }
     Colour pixel(int x, int y) const override;
 
     float twipsPerPixelX() const override { return m_twipsPerPixel; }
@@ -61,6 +63,7 @@ private:
     QHash<QString, QStringList> m_art;
     QStringList m_drawn;
     int m_forcedWidth = -1;
+    int m_drawnWidth = 0;
     bool m_recordReads = false;
     mutable QList<QPoint> m_reads;
 };

@@ -57,6 +57,7 @@ struct Harness {
     QList<IoResult> openerOutcomes;
     QList<QPointer<QProcess>> openers;
     std::function<void(int lines)> onLine; // after each line a run writes
+    std::function<void(const Message &)> onMessage; // after a message is recorded
     std::unique_ptr<MainWindow> form;
 
     // An opener that a failed test left waiting must not outlive the tests.
@@ -141,7 +142,11 @@ inline std::unique_ptr<Harness> makeHarness(const QString &path = QString())
     h->path = path.isEmpty() ? h->dir.filePath(QStringLiteral("Vorlett（無題）.txt")) : path;
     h->editorAnswer = IoResult::success(h->path);
     MainWindowServices services;
-    services.showMessage = [h](QWidget *, const Message &message) { h->messages.append(message); };
+    services.showMessage = [h](QWidget *, const Message &message) {
+        h->messages.append(message);
+        if (h->onMessage)
+            h->onMessage(message);
+    };
     services.launchEditor = [h](const QString &editorPath, EditorEnded ended) {
         h->editorPaths.append(editorPath);
         if (h->opener.program.isEmpty()) {

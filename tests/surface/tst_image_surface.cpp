@@ -65,6 +65,8 @@ private slots:
     void readOutsideThePictureIsInvalid();
     void clearErasesThePreviousDrawing_data();
     void clearErasesThePreviousDrawing();
+    void drawnWidthReachesTheLastCharacter_data();
+    void drawnWidthReachesTheLastCharacter();
     void readCellMatchesEightPixelReads();
     void readCellsMatchesReadCell_data();
     void readCellsMatchesReadCell();
@@ -143,6 +145,7 @@ void TestImageSurface::clearErasesThePreviousDrawing_data()
     // Slanted, heavy strokes reach furthest past the text's box.
     QTest::newRow("bold italic leaning W") << "WWW" << true << true;
     QTest::newRow("stacked combining marks") << "e\u0301\u0301\u0301\u0323\u0323" << false << true;
+    QTest::newRow("wider than the picture") << QString(12, u'■') << true << true;
 }
 
 void TestImageSurface::clearErasesThePreviousDrawing()
@@ -161,6 +164,42 @@ void TestImageSurface::clearErasesThePreviousDrawing()
     QVERIFY(!allWhite(surface));
     surface.clear();
     QVERIFY(allWhite(surface));
+}
+
+void TestImageSurface::drawnWidthReachesTheLastCharacter_data()
+{
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<int>("scannedCharacters");
+    QTest::addColumn<int>("pictureCharacters");
+    // 40 points: the gothic's square is 53 pixels wide, an em.
+    QTest::newRow("within the scan") << 2 << 2 << 3;
+    QTest::newRow("past the scan area") << 4 << 1 << 5;
+    QTest::newRow("past the picture") << 6 << 1 << 2;
+}
+
+void TestImageSurface::drawnWidthReachesTheLastCharacter()
+{
+    QFETCH(int, characters);
+    QFETCH(int, scannedCharacters);
+    QFETCH(int, pictureCharacters);
+    ImageSurface surface;
+    surface.setFontSize(40);
+    const int em = 53;
+    surface.setSize(float(pictureCharacters * em * 15), 1000);
+    surface.setScanArea(scannedCharacters * em, 66);
+    surface.clear();
+    surface.drawText(QString(characters, u'口'));
+
+    // The square's ink ends within its em, and all of it is drawn.
+    QVERIFY2(std::abs(surface.drawnWidth() - characters * em) <= 1, qPrintable(QString::number(surface.drawnWidth())));
+    QVERIFY(surface.image().width() >= surface.drawnWidth());
+    int rightmostInk = -1;
+    for (int y = 0; y < 66; ++y)
+        for (int x = 0; x < surface.image().width(); ++x)
+            if (surface.pixel(x, y) != 0x00FFFFFF)
+                rightmostInk = std::max(rightmostInk, x);
+    QVERIFY2(rightmostInk < surface.drawnWidth() && rightmostInk > surface.drawnWidth() - em / 4,
+             qPrintable(QString::number(rightmostInk)));
 }
 
 void TestImageSurface::readCellMatchesEightPixelReads()

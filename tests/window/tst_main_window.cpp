@@ -4,7 +4,9 @@
 #include "banner_shape.h"
 #include "banner_viewer.h"
 #include "banner_viewer_window.h"
+#include "dark_pixel.h"
 #include "engine_banner.h"
+#include "font_families.h"
 #include "main_window.h"
 #include "main_window_harness.h"
 #include "program_translations.h"
@@ -13,8 +15,11 @@
 #include "image_surface.h"
 #include "line_sink.h"
 #include "progress_sink.h"
+#include "run_setup.h"
+#include "window_centring.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -25,18 +30,27 @@
 #include <QFontInfo>
 #include <QSaveFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStringDecoder>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <cmath>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -73,6 +87,105 @@ QStringList snapshot(const Harness &h)
 }
 
 
+// A dark theme's colours, as a desktop sets them for every program.
+QPalette darkPalette()
+{
+    QPalette palette;
+    const QColor window(0x35, 0x35, 0x35);
+    const QColor light(0xee, 0xee, 0xee);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, light);
+    palette.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    palette.setColor(QPalette::AlternateBase, window);
+    palette.setColor(QPalette::Text, light);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, light);
+    palette.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(0x91, 0x91, 0x90));
+    return palette;
+}
+
+// A style that, like some dark ones, paints lists and disabled text boxes in
+// its own colours whatever their palette says, and pops lists up as plain lists.
+class OwnColourStyle final : public QProxyStyle {
+public:
+    OwnColourStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        const auto *list = qstyleoption_cast<const QStyleOptionComboBox *>(option);
+        if (control != CC_ComboBox || !list)
+            return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        QStyleOptionComboBox own(*list);
+        own.palette.setColor(QPalette::Button, QApplication::palette().color(QPalette::Button));
+        QProxyStyle::drawComplexControl(control, &own, painter, widget);
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element != PE_PanelLineEdit || (option->state & State_Enabled))
+            return QProxyStyle::drawPrimitive(element, option, painter, widget);
+        painter->fillRect(option->rect, QApplication::palette().color(QPalette::Disabled, QPalette::Window));
+    }
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+double luminance(const QColor &colour)
+{
+    const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+// The contrast ratio, 1 to 21, between the area's most common colour, its
+// background, and the colour that stands out most from it, its text.
+double textContrast(const QImage &image, const QRect &area)
+{
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            background = it.key();
+        }
+    }
+    const double behind = luminance(QColor(background));
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double text = luminance(QColor(it.key()));
+        best = std::max(best, (std::max(text, behind) + 0.05) / (std::min(text, behind) + 0.05));
+    }
+    return best;
+}
+
+// Enter held down on a control: one press, then the auto-repeats the system
+// sends (a release and a press each, both marked as repeats), then the release.
+void holdEnter(QWidget *target, int repeats)
+{
+    const auto send = [target](QEvent::Type type, bool repeat) {
+        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+        QApplication::sendEvent(target, &key);
+    };
+    send(QEvent::KeyPress, false);
+    for (int i = 0; i < repeats; ++i) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+}
+
 }  // namespace
 
 class TestMainWindow : public QObject {
@@ -82,16 +195,24 @@ private slots:
     void startsWithTheDefaults();
     void captionsAreExact_data();
     void captionsAreExact();
-    void typingStopsAtTheLimit_data();
-    void typingStopsAtTheLimit();
+    void boxKeepsWhatFits_data();
+    void boxKeepsWhatFits();
     void refusesInput_data();
     void refusesInput();
     void runWritesTheGoldenBanner_data();
     void runWritesTheGoldenBanner();
     void runWritesTheEngineBanner_data();
     void runWritesTheEngineBanner();
+    void overflowingTextKeepsItsLastCharacter();
     void enterKey_data();
     void enterKey();
+    void heldEnterStartsOneRun_data();
+    void heldEnterStartsOneRun();
+    void heldEnterLeavesTheMessageBoxOpen();
+    void tintedControlsReadInAnyTheme_data();
+    void tintedControlsReadInAnyTheme();
+    void frameIsCentredOnTheFreeArea_data();
+    void frameIsCentredOnTheFreeArea();
     void specifyPutsTheCaretOnTheReplacement();
     void fileOrEditorFailureLeavesTheWindowUsable_data();
     void fileOrEditorFailureLeavesTheWindowUsable();
@@ -135,15 +256,14 @@ void TestMainWindow::startsWithTheDefaults()
     QCOMPARE(sizes, QString("20 30 40 50 60 70 80 90 100 110 120 130 140 150 200").split(' '));
     QCOMPARE(sizeList->currentText(), QStringLiteral("50"));
 
-    // The list holds every installed font, sorted, with the surface's font selected.
+    // The list holds every installed face, in the language's order, with the
+    // default gothic's stand-in selected.
     auto *fontList = h->control<QComboBox>("fontList");
     QStringList fonts;
     for (int i = 0; i < fontList->count(); ++i)
         fonts.append(fontList->itemText(i));
-    QStringList expected = ImageSurface().installedFonts();
-    std::sort(expected.begin(), expected.end(),
-              [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
-    QCOMPARE(fonts, expected);
+    QCOMPARE(fonts, ImageSurface().installedFonts());
+    QCOMPARE(fonts, collated(fonts));
     QCOMPARE(fontList->currentText(), QStringLiteral("IPAGothic"));
 
     QVERIFY(h->control<QAbstractButton>("horizontalBox")->isChecked());
@@ -189,29 +309,61 @@ void TestMainWindow::captionsAreExact()
     }
 }
 
-void TestMainWindow::typingStopsAtTheLimit_data()
+void TestMainWindow::boxKeepsWhatFits_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("caret"); // -1: all of it selected, as the window selects it
+    QTest::addColumn<bool>("pasted"); // else typed, key by key
+    QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("kept");
+    QTest::addColumn<int>("caretAfter");
 
-    QTest::newRow("textBox takes 40 characters") << "textBox" << QString(45, 'a') << QString(40, 'a');
-    QTest::newRow("replacementBox takes one") << "replacementBox" << "xy" << "x";
+    QTest::newRow("textBox takes 40 characters typed")
+        << "textBox" << "" << 0 << false << QString(45, 'a') << QString(40, 'a') << 40;
+    QTest::newRow("replacementBox takes one typed") << "replacementBox" << "" << 0 << false << "xy" << "x" << 1;
+
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    const QString flag = QStringLiteral("🇯🇵");
+    QTest::newRow("41 characters pasted into the text box")
+        << "textBox" << "ここに文字を入力してください" << -1 << true << letters.left(41) << letters.left(40) << 40;
+    QTest::newRow("41 flags of two code points each pasted into the text box")
+        << "textBox" << "" << 0 << true << flag.repeated(41) << flag.repeated(40) << int(flag.size()) * 40;
+    QTest::newRow("pasted into the middle, between what was there")
+        << "textBox" << "<>" << 1 << true << letters.left(40) << "<" + letters.left(38) + ">" << 39;
+    QTest::newRow("pasted into a full text box")
+        << "textBox" << QString(40, u'=') << 40 << true << "xyz" << QString(40, u'=') << 40;
+    QTest::newRow("2 characters pasted into the replacement box")
+        << "replacementBox" << "@" << -1 << true << "xy" << "x" << 1;
+    QTest::newRow("an emoji with its selector, then more, pasted into the replacement box")
+        << "replacementBox" << "@" << -1 << true << "❤️x" << "❤️" << 2;
 }
 
-void TestMainWindow::typingStopsAtTheLimit()
+void TestMainWindow::boxKeepsWhatFits()
 {
     QFETCH(QString, name);
-    QFETCH(QString, typed);
-    QFETCH(QString, kept);
+    QFETCH(QString, before);
+    QFETCH(int, caret);
+    QFETCH(bool, pasted);
+    QFETCH(QString, input);
 
     auto h = makeHarness();
     QVERIFY(h);
     auto *edit = h->control<QLineEdit>(name);
-    edit->clear();
+    edit->setText(before);
     edit->setFocus();
-    QTest::keyClicks(edit, typed);
-    QCOMPARE(edit->text(), kept);
+    if (caret < 0)
+        edit->selectAll();
+    else
+        edit->setCursorPosition(caret);
+    if (pasted) {
+        QApplication::clipboard()->setText(input);
+        QTest::keySequence(edit, QKeySequence::Paste);
+    } else {
+        QTest::keyClicks(edit, input);
+    }
+    QTEST(edit->text(), "kept");
+    QTEST(edit->cursorPosition(), "caretAfter");
 }
 
 void TestMainWindow::refusesInput_data()
@@ -389,6 +541,47 @@ void TestMainWindow::runWritesTheEngineBanner()
     QVERIFY(h->messages.isEmpty());
 }
 
+void TestMainWindow::overflowingTextKeepsItsLastCharacter()
+{
+    // Drawn wider than its three characters' share of the scan: the family,
+    // the rainbow flag, then the "A", last.
+    BannerSettings settings;
+    settings.text = QStringLiteral("👨‍👩‍👧‍👦🏳️‍🌈A");
+    settings.fontSize = 20;
+    auto h = makeHarness();
+    QVERIFY(h);
+    h->setText("textBox", settings.text);
+    h->setSize(20);
+    h->run();
+    QCOMPARE(h->editorPaths.size(), 1);
+    QStringList lines = h->fileLines();
+    QCOMPARE(lines.takeLast(), QString());
+
+    // The rightmost ink of the whole drawing, on a picture wide enough for all of it.
+    settings.fontName = h->fontName();
+    ImageSurface whole;
+    setSurfaceFont(whole, settings);
+    const BannerLayout layout = bannerLayoutFor(settings, whole);
+    whole.setSize(10 * layout.surfaceWidth, layout.surfaceHeight);
+    whole.clear();
+    whole.drawText(settings.text);
+    int rightmostInk = -1;
+    for (int y = 0; y < 4 * layout.bandCount(); ++y)
+        for (int x = 0; x < whole.image().width(); ++x)
+            if (isDarkPixel(whole.pixel(x, y)))
+                rightmostInk = std::max(rightmostInk, x);
+    QVERIFY2(rightmostInk >= 2 * layout.columnCount(), "the drawing reaches past the layout's scan");
+
+    // The banner reaches as far: the "A" is in it.
+    QCOMPARE(lines.size(), layout.bandCount());
+    bool inkThere = false;
+    for (const QString &line : lines) {
+        QVERIFY2(line.size() > rightmostInk / 2, qPrintable(QString::number(line.size())));
+        inkThere = inkThere || line[rightmostInk / 2] != u' ';
+    }
+    QVERIFY(inkThere);
+}
+
 void TestMainWindow::enterKey_data()
 {
     QTest::addColumn<QString>("name");
@@ -424,6 +617,160 @@ void TestMainWindow::enterKey()
         QCOMPARE(snapshot(*h), before);
         QVERIFY(target->hasFocus());
     }
+}
+
+void TestMainWindow::heldEnterStartsOneRun_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("in the text box") << "textBox" << "A" << 1 << 0;
+    QTest::newRow("on the start button") << "startButton" << "A" << 1 << 0;
+    QTest::newRow("with an empty text box") << "textBox" << "" << 0 << 1;
+}
+
+void TestMainWindow::heldEnterStartsOneRun()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, text);
+    auto h = makeHarness();
+    QVERIFY(h);
+    h->setText("textBox", text);
+    h->setSize(20);
+    h->control(focus)->setFocus();
+
+    holdEnter(h->control(focus), 35); // about two seconds of a held key
+
+    QTEST(int(h->editorPaths.size()), "runs");
+    QTEST(int(h->messages.size()), "messages");
+}
+
+void TestMainWindow::heldEnterLeavesTheMessageBoxOpen()
+{
+    auto h = makeHarness();
+    QVERIFY(h);
+    h->setText("textBox", "");
+    h->control("textBox")->setFocus();
+    // The refusal in a real modal box, with Enter still held while it is open.
+    bool openAfterRepeats = false;
+    h->onMessage = [&](const Message &message) {
+        if (h->messages.size() > 1)
+            return; // a second box would be the fault; it is counted, not shown
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            // The box's OK button takes the keys, as it has the focus in the box.
+            QWidget *ok = box->button(QMessageBox::Ok);
+            for (int i = 0; i < 20; ++i) {
+                QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+                QApplication::sendEvent(ok, &repeat);
+            }
+            openAfterRepeats = box->isVisible();
+            QTest::keyClick(ok, Qt::Key_Return); // pressed again: the box goes
+            box->close();                        // whatever became of it
+        });
+        showMessageBox(h->form.get(), message);
+    };
+
+    holdEnter(h->control("textBox"), 35);
+
+    QVERIFY(openAfterRepeats);
+    QCOMPARE(h->messages.size(), 1);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMainWindow::tintedControlsReadInAnyTheme_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("ownColours");
+    QTest::addColumn<bool>("running"); // the controls disabled
+    QTest::newRow("light theme") << false << false << false;
+    QTest::newRow("light theme, during a run") << false << false << true;
+    QTest::newRow("dark theme") << true << false << false;
+    QTest::newRow("dark theme, during a run") << true << false << true;
+    QTest::newRow("dark theme, a style's own colours") << true << true << false;
+    QTest::newRow("dark theme, a style's own colours, during a run") << true << true << true;
+}
+
+void TestMainWindow::tintedControlsReadInAnyTheme()
+{
+    QFETCH(bool, dark);
+    QFETCH(bool, ownColours);
+    QFETCH(bool, running);
+
+    // The desktop's theme, as it is when the program starts; put back afterwards.
+    const QPalette desktopPalette = QApplication::palette();
+    const QString desktopStyle = QApplication::style()->name();
+    const auto restore = qScopeGuard([&] {
+        QApplication::setPalette(desktopPalette);
+        QApplication::setStyle(desktopStyle);
+    });
+    if (ownColours)
+        QApplication::setStyle(new OwnColourStyle);
+    if (dark)
+        QApplication::setPalette(darkPalette());
+
+    auto h = makeHarness();
+    QVERIFY(h);
+    h->control("quitButton")->setFocus(); // no caret in the boxes
+    for (const QString name : {"textBox", "replacementBox"}) {
+        QLineEdit *box = h->edit(name);
+        box->deselect();
+        box->setEnabled(!running);
+        const QImage image = box->grab().toImage();
+        const double contrast = textContrast(image, box->rect().adjusted(4, 4, -4, -4));
+        QVERIFY2(contrast >= (running ? 3 : 4.5), qPrintable(name + QStringLiteral(": %1").arg(contrast)));
+    }
+    for (const QString name : {"fontList", "sizeList"}) {
+        auto *list = h->control<QComboBox>(name);
+        list->setEnabled(!running);
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect field =
+            list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        const double face = textContrast(list->grab().toImage(), field);
+        QVERIFY2(face >= (running ? 3 : 4.5), qPrintable(name + QStringLiteral(": %1").arg(face)));
+        if (running)
+            continue;
+
+        // An entry next to the current one, as the open list shows it.
+        list->showPopup();
+        QAbstractItemView *view = list->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        QRect entry;
+        for (const int row : {list->currentIndex() + 1, list->currentIndex() - 1})
+            if (const QRect shown = view->visualRect(view->model()->index(row, 0)) & view->viewport()->rect();
+                shown.height() > entry.height())
+                entry = shown;
+        QVERIFY(entry.height() >= 10);
+        const double popUp = textContrast(view->viewport()->grab(entry).toImage(), QRect(QPoint(), entry.size()));
+        list->hidePopup();
+        QVERIFY2(popUp >= 4.5, qPrintable(name + QStringLiteral(" pop-up: %1").arg(popUp)));
+    }
+}
+
+void TestMainWindow::frameIsCentredOnTheFreeArea_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::newRow("before the window manager frames it")
+        << QRect(0, 0, 1280, 1024) << QSize(365, 331) << QPoint(457, 346);
+    QTest::newRow("with a title bar and borders")
+        << QRect(0, 0, 1280, 1024) << QSize(367, 352) << QPoint(456, 336);
+    QTest::newRow("below a panel") << QRect(0, 32, 1280, 992) << QSize(367, 352) << QPoint(456, 352);
+    QTest::newRow("on a second screen") << QRect(1280, 0, 1920, 1080) << QSize(367, 352) << QPoint(2056, 364);
+    QTest::newRow("larger than the screen: the title bar stays on it")
+        << QRect(0, 24, 320, 240) << QSize(367, 352) << QPoint(0, 24);
+}
+
+void TestMainWindow::frameIsCentredOnTheFreeArea()
+{
+    QFETCH(QRect, available);
+    QFETCH(QSize, frame);
+    QTEST(centredFrameTopLeft(available, frame), "topLeft");
 }
 
 void TestMainWindow::specifyPutsTheCaretOnTheReplacement()
