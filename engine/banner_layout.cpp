@@ -5,6 +5,7 @@
 #include "round_half_even.h"
 #include "text_characters.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orvendal {
@@ -12,6 +13,11 @@ namespace orvendal {
 int BannerLayout::columnCount() const
 {
     return static_cast<int>(std::floor(scanWidth / 2)) + 1;
+}
+
+int BannerLayout::columnsHolding(int drawnWidth) const
+{
+    return std::max(columnCount(), (drawnWidth + 1) / 2);
 }
 
 BannerLayout computeBannerLayout(const LayoutInput &input)

@@ -20,6 +20,9 @@ struct BannerLayout {
 
     // Columns i = 0, 1, ... while i <= scanWidth / 2.
     int columnCount() const;
+    // The columns of a block whose drawing reaches drawnWidth pixels: the
+    // layout's, or more where the drawing runs past them, so nothing is cut off.
+    int columnsHolding(int drawnWidth) const;
     int bandCount() const { return lastBand + 1; }
 };
 

@@ -84,7 +84,6 @@ GenerateResult generateWith(const BannerSettings &settings, const GlyphTable &ta
     surface.setSize(layout.surfaceWidth, layout.surfaceHeight);
     surface.setScanArea(2 * layout.columnCount(), 4 * layout.bandCount());
 
-    const int layoutColumns = layout.columnCount();
     const detail::CellGlyphs glyphs(table);
     const bool singleUnits = glyphs.singleUnits();
     constexpr int kPaperGlyph = detail::CellGlyphs::index(0, 0);
@@ -99,8 +98,7 @@ GenerateResult generateWith(const BannerSettings &settings, const GlyphTable &ta
     for (const QString &chunk : detail::chunks(characters, layout.chunkLength)) {
         surface.clear();
         surface.drawText(chunk);
-        // Wider only when the drawing reaches past the layout's scan.
-        const int columns = std::max(layoutColumns, (surface.drawnWidth() + 1) / 2);
+        const int columns = layout.columnsHolding(surface.drawnWidth());
         for (int band = 0; band <= layout.lastBand; ++band) {
             progress.onCells(cellCount + 1, cellCount + columns, layout.progressTotal);
             cellCount += columns;

@@ -10,6 +10,8 @@ class TestBannerLayout : public QObject {
 private slots:
     void layout_data();
     void layout();
+    void columnsHoldWhatWasDrawn_data();
+    void columnsHoldWhatWasDrawn();
 };
 
 void TestBannerLayout::layout_data()
@@ -66,6 +68,26 @@ void TestBannerLayout::layout()
     QTEST(int(layout.progressTotal), "progressTotal");
     QTEST(layout.surfaceWidth, "surfaceWidth");
     QTEST(layout.surfaceHeight, "surfaceHeight");
+}
+
+void TestBannerLayout::columnsHoldWhatWasDrawn_data()
+{
+    // One character at 20 points: 14 columns cover pixels 0 to 27.
+    QTest::addColumn<int>("drawnWidth");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("nothing drawn") << 0 << 14;
+    QTest::newRow("inside the scan") << 20 << 14;
+    QTest::newRow("up to the scan's last pixel") << 28 << 14;
+    QTest::newRow("one pixel past it") << 29 << 15;
+    QTest::newRow("far past it") << 97 << 49;
+}
+
+void TestBannerLayout::columnsHoldWhatWasDrawn()
+{
+    QFETCH(int, drawnWidth);
+    const BannerLayout layout = computeBannerLayout({1, true, 20, false, 15, 15});
+    QCOMPARE(layout.columnCount(), 14);
+    QTEST(layout.columnsHolding(drawnWidth), "columns");
 }
 
 QTEST_GUILESS_MAIN(TestBannerLayout)

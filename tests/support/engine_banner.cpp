@@ -30,7 +30,7 @@ QList<int> blockColumns(const BannerSettings &settings)
     for (const QString &block : detail::chunks(splitCharacters(settings.text), layout.chunkLength)) {
         surface.clear();
         surface.drawText(block);
-        columns.append(std::max(layout.columnCount(), (surface.drawnWidth() + 1) / 2));
+        columns.append(layout.columnsHolding(surface.drawnWidth()));
     }
     return columns;
 }
