@@ -12,8 +12,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 // The cell loop, for the types the caller has: with a final surface and final
 // sinks every per-cell call is resolved, and inlined, at compile time. generate
@@ -26,13 +31,6 @@ namespace detail {
 // Dark samples among the four pixels of one half cell, rows y to y + 1.
 [[gnu::always_inline]] inline int darkCount(const Colour *pixels)
 {
-    // Most half cells lie wholly on the paper or wholly in a stroke.
-    const Colour all = pixels[0] & pixels[1] & pixels[2] & pixels[3];
-    const Colour any = pixels[0] | pixels[1] | pixels[2] | pixels[3];
-    if (all == 0x00FFFFFF && any == 0x00FFFFFF)
-        return 0;
-    if (any == 0)
-        return 4;
     return countsAsDark(pixels[0]) + countsAsDark(pixels[1]) + countsAsDark(pixels[2])
         + countsAsDark(pixels[3]);
 }
@@ -65,6 +63,90 @@ private:
     bool m_singleUnits = true;
 };
 
+// The glyph index of a cell from its eight pixels: upper half, lower half.
+[[gnu::always_inline]] inline int cellGlyphIndex(const Colour *pixels)
+{
+#ifdef __SSE2__
+    // Four pixels at a time. Channel sums of 381 and 382 need the exact
+    // rule, and so does a read outside the picture; they are rare.
+    const auto classify = [](const Colour *four, int &dark, int &exact) {
+        const __m128i colour = _mm_loadu_si128(reinterpret_cast<const __m128i *>(four));
+        const __m128i byte = _mm_set1_epi32(0xff);
+        const __m128i channels = _mm_add_epi32(
+            _mm_add_epi32(_mm_and_si128(colour, byte), _mm_and_si128(_mm_srli_epi32(colour, 8), byte)),
+            _mm_and_si128(_mm_srli_epi32(colour, 16), byte));
+        const __m128i outside = _mm_srli_epi32(colour, 24);
+        const __m128i tie = _mm_cmpeq_epi32(_mm_srli_epi32(_mm_sub_epi32(channels, _mm_set1_epi32(381)), 1),
+                                            _mm_setzero_si128());
+        dark = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmplt_epi32(channels, _mm_set1_epi32(381))));
+        exact = _mm_movemask_ps(_mm_castsi128_ps(
+            _mm_or_si128(tie, _mm_xor_si128(_mm_cmpeq_epi32(outside, _mm_setzero_si128()), _mm_set1_epi32(-1)))));
+    };
+    // Dark pixels among four, by their bits.
+    constexpr std::array<std::uint8_t, 16> kBits = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+    int upperDark, upperExact, lowerDark, lowerExact;
+    classify(pixels, upperDark, upperExact);
+    classify(pixels + 4, lowerDark, lowerExact);
+    const int upper = upperExact ? darkCount(pixels) : kBits[upperDark];
+    const int lower = lowerExact ? darkCount(pixels + 4) : kBits[lowerDark];
+    return CellGlyphs::index(upper, lower);
+#else
+    return CellGlyphs::index(darkCount(pixels), darkCount(pixels + 4));
+#endif
+}
+
+// Each cell's unit as if it were paper or ink, by what the surface read;
+// returns how many are not paper. A cell read as pixels gets the ink unit
+// and counts as dark until it is classified.
+inline std::int64_t writeKnownUnits(const CellRead *read, int count, char16_t paperUnit, char16_t inkUnit,
+                                    char16_t *out)
+{
+    std::int64_t notPaper = 0;
+    int k = 0;
+#ifdef __SSE2__
+    const __m128i paper = _mm_set1_epi8(char(CellRead::Paper));
+    const __m128i inkUnits = _mm_set1_epi16(short(inkUnit)), paperUnits = _mm_set1_epi16(short(paperUnit));
+    const __m128i one = _mm_set1_epi8(1);
+    __m128i sums = _mm_setzero_si128();
+    for (; k + 16 <= count; k += 16) {
+        const __m128i codes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(read + k));
+        const __m128i isPaper = _mm_cmpeq_epi8(codes, paper);
+        const __m128i low = _mm_unpacklo_epi8(isPaper, isPaper), high = _mm_unpackhi_epi8(isPaper, isPaper);
+        const auto units = [&](__m128i paperMask) {
+            return _mm_or_si128(_mm_and_si128(paperMask, paperUnits), _mm_andnot_si128(paperMask, inkUnits));
+        };
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + k), units(low));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + k + 8), units(high));
+        sums = _mm_add_epi64(sums, _mm_sad_epu8(_mm_andnot_si128(isPaper, one), _mm_setzero_si128()));
+    }
+    notPaper += _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
+#endif
+    for (; k < count; ++k) {
+        out[k] = read[k] == CellRead::Paper ? paperUnit : inkUnit;
+        notPaper += read[k] != CellRead::Paper;
+    }
+    return notPaper;
+}
+
+// Calls visit(k) for every cell k below count read as Pixels, eight reads at
+// a time; what lies in `read` past count is never visited.
+template <std::size_t N, class Visit>
+[[gnu::always_inline]] inline void forEachPixelCell(const std::array<CellRead, N> &read, int count, Visit visit)
+{
+    static_assert(int(CellRead::Pixels) == 0 && sizeof(CellRead) == 1 && N % 8 == 0);
+    static_assert(std::endian::native == std::endian::little, "cell k + j is byte j of the word");
+    for (int k = 0; k < count; k += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, read.data() + k, 8);
+        if (count - k < 8)
+            word |= ~std::uint64_t(0) << 8 * (count - k); // past count: not 0, not visited
+        // 0x80 in every byte that is 0, and in no other.
+        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
+        for (std::uint64_t zeros = ~(((word & kLow7) + kLow7) | word | kLow7); zeros != 0; zeros &= zeros - 1)
+            visit(k + std::countr_zero(zeros) / 8);
+    }
+}
+
 inline QStringList chunks(const QStringList &characters, int chunkLength)
 {
     QStringList chunks;
@@ -87,11 +169,11 @@ GenerateResult generateWith(const BannerSettings &settings, const GlyphTable &ta
     const detail::CellGlyphs glyphs(table);
     const bool singleUnits = glyphs.singleUnits();
     constexpr int kPaperGlyph = detail::CellGlyphs::index(0, 0);
+    constexpr int kInkGlyph = detail::CellGlyphs::index(4, 4);
     // The glyph of a cell the surface already knows, by what it read; -1: classify its pixels.
-    constexpr std::array<int, 3> kKnownGlyph = {-1, kPaperGlyph, detail::CellGlyphs::index(4, 4)};
+    constexpr std::array<int, 3> kKnownGlyph = {-1, kPaperGlyph, kInkGlyph};
     static_assert(int(CellRead::Pixels) == 0 && int(CellRead::Paper) == 1 && int(CellRead::Ink) == 2);
     static_assert(sizeof(CellRead) == 1);
-    constexpr std::uint64_t kEightPaper = 0x0101010101010101 * std::uint64_t(CellRead::Paper);
     std::int32_t cellCount = 0;
     std::int64_t darkCells = 0;
     QString line;
@@ -103,36 +185,34 @@ GenerateResult generateWith(const BannerSettings &settings, const GlyphTable &ta
             progress.onCells(cellCount + 1, cellCount + columns, layout.progressTotal);
             cellCount += columns;
             line.resize(singleUnits ? columns : 0); // keeps the buffer unless a sink holds it
-            QChar *units = line.data();
+            char16_t *units = reinterpret_cast<char16_t *>(line.data());
             const int top = 4 * band;
             // A few dozen cells at a time, read in one call and classified here.
             constexpr int kCellsPerRead = 64;
             Colour pixels[8 * kCellsPerRead];
-            CellRead read[kCellsPerRead];
+            std::array<CellRead, kCellsPerRead> read;
             for (int first = 0; first < columns; first += kCellsPerRead) {
                 const int count = std::min(kCellsPerRead, columns - first);
-                surface.readCells(top, first, count, pixels, read);
+                const int pixelCells = surface.readCells(top, first, count, pixels, read.data());
                 const auto glyphAt = [&](int k) {
                     const int known = kKnownGlyph[int(read[k])];
                     if (known >= 0)
                         return known;
                     const Colour *cell = pixels + 8 * k;
-                    return detail::CellGlyphs::index(detail::darkCount(cell), detail::darkCount(cell + 4));
+                    return detail::cellGlyphIndex(cell);
                 };
                 if (singleUnits) {
-                    const QChar paperUnit = glyphs.unit(kPaperGlyph);
-                    for (int k = 0; k < count;) {
-                        // Eight paper cells in a row, the most common thing on a banner.
-                        std::uint64_t eight;
-                        if (k + 8 <= count && (std::memcpy(&eight, read + k, 8), eight == kEightPaper)) {
-                            std::fill_n(units + first + k, 8, paperUnit);
-                            k += 8;
-                            continue;
-                        }
-                        const int glyph = glyphAt(k);
-                        darkCells += glyph != kPaperGlyph;
-                        units[first + k] = glyphs.unit(glyph);
-                        ++k;
+                    // Paper and ink first, without branches; the few cells
+                    // read as pixels are put right after it.
+                    char16_t *out = units + first;
+                    darkCells += detail::writeKnownUnits(read.data(), count, glyphs.unit(kPaperGlyph).unicode(),
+                                                         glyphs.unit(kInkGlyph).unicode(), out);
+                    if (pixelCells > 0) {
+                        detail::forEachPixelCell(read, count, [&](int k) {
+                            const int glyph = glyphAt(k);
+                            darkCells -= glyph == kPaperGlyph;
+                            out[k] = glyphs.unit(glyph).unicode();
+                        });
                     }
                 } else {
                     for (int k = 0; k < count; ++k) {

@@ -68,10 +68,16 @@ public:
     // Cells first to first + count - 1 of the band whose top pixel row is
     // `top` (cell i covers pixel columns 2i and 2i + 1), as readCell reads
     // them: what cell k is in read[k], its eight pixels at pixels[8 * k].
-    virtual void readCells(int top, int first, int count, Colour *pixels, CellRead *read) const
+    // Returns how many of them were read as Pixels, so a caller can skip
+    // looking for them when there are none.
+    virtual int readCells(int top, int first, int count, Colour *pixels, CellRead *read) const
     {
-        for (int k = 0; k < count; ++k)
+        int pixelCells = 0;
+        for (int k = 0; k < count; ++k) {
             read[k] = readCell(2 * (first + k), top, pixels + 8 * k);
+            pixelCells += read[k] == CellRead::Pixels;
+        }
+        return pixelCells;
     }
 
     virtual float twipsPerPixelX() const = 0;

@@ -11,6 +11,8 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -128,21 +130,68 @@ std::uint64_t loadPair(const uchar *at)
 constexpr std::uint64_t kWhitePair = ~std::uint64_t(0);
 constexpr std::uint64_t kBlackPair = 0xFF000000FF000000;
 
-// The cell whose four rows start at the pointers, two pixels each.
-[[gnu::always_inline]] inline CellRead readPairs(const uchar *row0, const uchar *row1, const uchar *row2,
-                                                 const uchar *row3, Colour pixels[8])
+// The eight pixels of the cell whose four rows start at the pointers, two each.
+[[gnu::always_inline]] inline void convertPairs(const std::uint64_t pairs[4], Colour pixels[8])
 {
-    const std::uint64_t pairs[4] = {loadPair(row0), loadPair(row1), loadPair(row2), loadPair(row3)};
-    if ((pairs[0] & pairs[1] & pairs[2] & pairs[3]) == kWhitePair)
-        return CellRead::Paper;
-    if ((pairs[0] | pairs[1] | pairs[2] | pairs[3]) == kBlackPair)
-        return CellRead::Ink;
     for (int i = 0; i < 4; ++i) {
         pixels[2 * i] = colourFromRgb(QRgb(pairs[i]));
         pixels[2 * i + 1] = colourFromRgb(QRgb(pairs[i] >> 32));
     }
+}
+
+[[gnu::always_inline]] inline CellRead readPairs(const uchar *row0, qsizetype step, Colour pixels[8])
+{
+    const std::uint64_t pairs[4] = {loadPair(row0), loadPair(row0 + step), loadPair(row0 + 2 * step),
+                                    loadPair(row0 + 3 * step)};
+    if ((pairs[0] & pairs[1] & pairs[2] & pairs[3]) == kWhitePair)
+        return CellRead::Paper;
+    if ((pairs[0] | pairs[1] | pairs[2] | pairs[3]) == kBlackPair)
+        return CellRead::Ink;
+    convertPairs(pairs, pixels);
     return CellRead::Pixels;
 }
+
+
+#ifdef __SSE2__
+// Paper or Ink in the byte of each of four cells whose two pixel columns,
+// one bit each, are all white (or all black); 0 in the others.
+constexpr std::array<std::uint32_t, 256> cellsWhoseColumns(CellRead what)
+{
+    std::array<std::uint32_t, 256> table{};
+    for (int bits = 0; bits < 256; ++bits)
+        for (int cell = 0; cell < 4; ++cell)
+            if (((bits >> 2 * cell) & 3) == 3)
+                table[bits] |= std::uint32_t(what) << 8 * cell;
+    return table;
+}
+constexpr auto kPaperCells = cellsWhoseColumns(CellRead::Paper);
+constexpr auto kInkCells = cellsWhoseColumns(CellRead::Ink);
+static_assert(int(CellRead::Pixels) == 0);
+static_assert(std::endian::native == std::endian::little, "cell k + j is byte j of the word");
+
+// 0x80 in every byte of the word that is 0.
+constexpr std::uint32_t zeroBytes(std::uint32_t word)
+{
+    return ~(((word & 0x7F7F7F7Fu) + 0x7F7F7F7Fu) | word | 0x7F7F7F7Fu);
+}
+
+// The cell's eight pixels, 0xFFRRGGBB in the picture, as 0x00BBGGRR.
+[[gnu::always_inline]] inline void convertCell(const uchar *at, qsizetype step, Colour pixels[8])
+{
+    const auto rows = [](const uchar *upper, const uchar *lower) {
+        return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(upper)),
+                                  _mm_loadl_epi64(reinterpret_cast<const __m128i *>(lower)));
+    };
+    const __m128i byte = _mm_set1_epi32(0xff), green = _mm_set1_epi32(0xff00);
+    const auto convert = [&](__m128i argb) {
+        const __m128i red = _mm_and_si128(_mm_srli_epi32(argb, 16), byte);
+        const __m128i blue = _mm_slli_epi32(_mm_and_si128(argb, byte), 16);
+        return _mm_or_si128(_mm_or_si128(red, blue), _mm_and_si128(argb, green));
+    };
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(pixels), convert(rows(at, at + step)));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(pixels + 4), convert(rows(at + 2 * step, at + 3 * step)));
+}
+#endif
 
 }  // namespace
 
@@ -153,11 +202,10 @@ CellRead ImageSurface::readCell(int x, int y, Colour pixels[8]) const
     // Nothing was drawn here since the last clear.
     if (x > m_dirty.right() || x + 1 < m_dirty.left() || y > m_dirty.bottom() || y + 3 < m_dirty.top())
         return CellRead::Paper;
-    const uchar *row = m_bits + y * m_bytesPerLine + x * 4;
-    return readPairs(row, row + m_bytesPerLine, row + 2 * m_bytesPerLine, row + 3 * m_bytesPerLine, pixels);
+    return readPairs(m_bits + y * m_bytesPerLine + x * 4, m_bytesPerLine, pixels);
 }
 
-void ImageSurface::readCells(int top, int first, int count, Colour *pixels, CellRead *read) const
+int ImageSurface::readCells(int top, int first, int count, Colour *pixels, CellRead *read) const
 {
     // Cells wholly inside the picture are read here, row pointers and the
     // drawn area worked out once; the rest, at the edges, cell by cell.
@@ -171,40 +219,49 @@ void ImageSurface::readCells(int top, int first, int count, Colour *pixels, Cell
     std::fill(read, read + (touchedFrom - first), CellRead::Paper);
     const uchar *row0 = m_bits + qsizetype(top) * m_bytesPerLine + qsizetype(touchedFrom) * 8;
     const qsizetype step = m_bytesPerLine;
+    int pixelCells = 0;
     int cell = touchedFrom;
 #ifdef __SSE2__
-    // Two cells at a time: whether each is all white or all black, in a few
+    // Four cells at a time: whether each is all white or all black, in a few
     // vector operations; only the others are converted pixel by pixel.
     const __m128i white = _mm_set1_epi32(-1);
     const __m128i black = _mm_set1_epi32(int(0xFF000000u));
-    for (; cell + 2 <= touchedEnd; cell += 2, row0 += 16) {
-        const auto load = [](const uchar *at) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at)); };
-        const __m128i a = load(row0), b = load(row0 + step), c = load(row0 + 2 * step), d = load(row0 + 3 * step);
-        const __m128i all = _mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, d));
-        const __m128i any = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d));
-        // One bit a pixel column: bits 0 and 1 for the first cell, 2 and 3 for the second.
-        const int whites = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(all, white)));
-        const int blacks = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(any, black)));
+    const auto load = [](const uchar *at) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(at)); };
+    for (; cell + 4 <= touchedEnd; cell += 4, row0 += 32) {
+        __m128i all[2], any[2];
         for (int half = 0; half < 2; ++half) {
-            const int k = cell + half - first;
-            const int shift = 2 * half;
-            if (((whites >> shift) & 3) == 3)
-                read[k] = CellRead::Paper;
-            else if (((blacks >> shift) & 3) == 3)
-                read[k] = CellRead::Ink;
-            else
-                read[k] = readPairs(row0 + 8 * half, row0 + 8 * half + step, row0 + 8 * half + 2 * step,
-                                    row0 + 8 * half + 3 * step, pixels + 8 * k);
+            const uchar *at = row0 + 16 * half;
+            const __m128i a = load(at), b = load(at + step), c = load(at + 2 * step), d = load(at + 3 * step);
+            all[half] = _mm_and_si128(_mm_and_si128(a, b), _mm_and_si128(c, d));
+            any[half] = _mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d));
+        }
+        const auto columns = [](__m128i lanes[2], __m128i colour) {
+            return _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(lanes[0], colour)))
+                | _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(lanes[1], colour))) << 4;
+        };
+        // One bit a pixel column in, one byte a cell out; a cell neither all
+        // white nor all black stays 0, Pixels.
+        const std::uint32_t reads = kPaperCells[columns(all, white)] | kInkCells[columns(any, black)];
+        const int k = cell - first;
+        std::memcpy(read + k, &reads, 4);
+        for (std::uint32_t pixelBytes = zeroBytes(reads); pixelBytes != 0; pixelBytes &= pixelBytes - 1) {
+            const int j = std::countr_zero(pixelBytes) / 8;
+            convertCell(row0 + 8 * j, step, pixels + 8 * (k + j));
+            ++pixelCells;
         }
     }
 #endif
     for (; cell < touchedEnd; ++cell, row0 += 8) {
         const int k = cell - first;
-        read[k] = readPairs(row0, row0 + step, row0 + 2 * step, row0 + 3 * step, pixels + 8 * k);
+        read[k] = readPairs(row0, step, pixels + 8 * k);
+        pixelCells += read[k] == CellRead::Pixels;
     }
     std::fill(read + (touchedEnd - first), read + (inside - first), CellRead::Paper);
-    for (int cell = inside; cell < end; ++cell)
+    for (int cell = inside; cell < end; ++cell) {
         read[cell - first] = readCell(2 * cell, top, pixels + 8 * (cell - first));
+        pixelCells += read[cell - first] == CellRead::Pixels;
+    }
+    return pixelCells;
 }
 
 void ImageSurface::setScanArea(int widthPixels, int heightPixels)

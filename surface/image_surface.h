@@ -55,7 +55,7 @@ public:
 
     CellRead readCell(int x, int y, Colour pixels[8]) const override;
 
-    void readCells(int top, int first, int count, Colour *pixels, CellRead *read) const override;
+    int readCells(int top, int first, int count, Colour *pixels, CellRead *read) const override;
 
     float twipsPerPixelX() const override { return m_twipsPerPixelX; }
     float twipsPerPixelY() const override { return m_twipsPerPixelY; }

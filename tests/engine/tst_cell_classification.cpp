@@ -1,8 +1,11 @@
 #include "dark_pixel.h"
+#include "generate_loop.h"
 #include "glyph_table.h"
 #include "round_half_even.h"
 
 #include <QTest>
+
+#include <limits>
 
 using namespace orvendal;
 
@@ -15,6 +18,7 @@ private slots:
     void isDarkPixel_data();
     void isDarkPixel();
     void integerRuleAgreesForEveryColour();
+    void cellRuleAgreesForEveryColour();
     void lookupAuto_data();
     void lookupAuto();
     void lookupSpecified_data();
@@ -77,6 +81,32 @@ void TestCellClassification::integerRuleAgreesForEveryColour()
         if (countsAsDark(colour) != orvendal::isDarkPixel(colour))
             QFAIL(qPrintable(QStringLiteral("colour 0x%1 differs").arg(colour, 6, 16, QChar(u'0'))));
     }
+}
+
+void TestCellClassification::cellRuleAgreesForEveryColour()
+{
+    // Eight colours in a row make a cell, so every colour, the ties and the
+    // reads outside the picture among them, is classified in two positions.
+    const auto check = [](const Colour *pixels) {
+        int upper = 0, lower = 0;
+        for (int i = 0; i < 4; ++i) {
+            upper += countsAsDark(pixels[i]);
+            lower += countsAsDark(pixels[4 + i]);
+        }
+        // countsAsDark is isDarkPixel for every colour, checked above.
+        return detail::cellGlyphIndex(pixels) == detail::CellGlyphs::index(upper, lower);
+    };
+    Colour pixels[15];
+    for (Colour start = -16; start <= 0x1000008; start += 8) {
+        for (int i = 0; i < 15; ++i)
+            pixels[i] = start + i;
+        for (const int offset : {0, 5})
+            if (!check(pixels + offset))
+                QFAIL(qPrintable(QStringLiteral("the cell from 0x%1 differs").arg(start + offset, 6, 16, QChar(u'0'))));
+    }
+    const Colour mixed[8] = {kInvalidColour, 0x00FFFFFF, 0x007F7F7F, 0x00000000,
+                             0x00807F7F, 0x007F807F, 0x01000000, std::numeric_limits<Colour>::min()};
+    QVERIFY(check(mixed));
 }
 
 void TestCellClassification::lookupAuto_data()

@@ -256,15 +256,18 @@ void TestImageSurface::readCellsMatchesReadCell()
 
     std::vector<Colour> pixels(8 * count);
     std::vector<CellRead> read(count);
-    surface.readCells(top, first, count, pixels.data(), read.data());
+    const int pixelCells = surface.readCells(top, first, count, pixels.data(), read.data());
+    int pixelReads = 0;
     for (int k = 0; k < count; ++k) {
         Colour one[8];
         const CellRead oneRead = surface.readCell(2 * (first + k), top, one);
         QCOMPARE(read[k], oneRead);
+        pixelReads += oneRead == CellRead::Pixels;
         if (oneRead == CellRead::Pixels)
             for (int i = 0; i < 8; ++i)
                 QCOMPARE(pixels[8 * k + i], one[i]);
     }
+    QCOMPARE(pixelCells, pixelReads);
 }
 
 void TestImageSurface::colourIsBlueGreenRed()
