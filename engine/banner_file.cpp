@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <utility>
 
 namespace orvendal {
 
@@ -16,7 +17,11 @@ const QString kBannerFileName = QStringLiteral("Vorlett（無題）.txt");
 
 // Lines are gathered up to this many bytes before they go out: one write a
 // line costs more than scanning it when a vertical banner has thousands.
-constexpr qsizetype kWriteBytes = 64 * 1024;
+// Small enough that little is left to write when the last line is made.
+constexpr qsizetype kWriteBytes = 16 * 1024;
+// Room for the block and the line that fills it, most of the time; a block
+// this small comes from the heap's free lists, not from a fresh mapping.
+constexpr qsizetype kBlockBytes = kWriteBytes + 16 * 1024;
 
 // Where the path's symlinks lead, or empty when they loop.
 QString resolvedPath(const QString &path)
@@ -68,14 +73,20 @@ QString defaultBannerFilePath()
 }
 
 BannerFile::BannerFile() = default;
-BannerFile::~BannerFile() = default; // an uncommitted QSaveFile removes its temporary file
+// The writer first, as it writes to the file; an uncommitted QSaveFile then
+// removes its temporary file.
+BannerFile::~BannerFile()
+{
+    m_writer.reset();
+}
 
 IoResult BannerFile::open(const QString &path)
 {
+    m_writer.reset();
     m_file.reset();
     m_path = path;
     m_pending.clear();
-    m_pending.reserve(2 * kWriteBytes);
+    m_pending.reserve(kBlockBytes);
     m_status = IoResult::success(path);
 
     const QString target = resolvedPath(path);
@@ -89,6 +100,7 @@ IoResult BannerFile::open(const QString &path)
     // failure is seen, with its reason, at the block that caused it.
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(m_file->errorString());
+    m_writer = std::make_unique<BlockWriter>(*m_file);
     return m_status;
 }
 
@@ -96,8 +108,10 @@ IoResult BannerFile::writeLine(const QString &line)
 {
     if (!m_status.ok())
         return m_status;
-    if (!m_file || !m_file->isOpen())
+    if (!m_writer)
         return fail(QStringLiteral("the file is not open"));
+    if (m_writer->failed())
+        return fail(m_writer->failure());
 
     // Encoded straight into the block: a line of its own would cost an allocation.
     const qsizetype start = m_pending.size();
@@ -107,37 +121,31 @@ IoResult BannerFile::writeLine(const QString &line)
     *end++ = '\n';
     m_pending.truncate(end - m_pending.constData());
     if (m_pending.size() >= kWriteBytes)
-        return writePending();
+        sendPending();
     return m_status;
 }
 
-IoResult BannerFile::writePending()
+void BannerFile::sendPending()
 {
-    // A full disk takes part of a block and then refuses the rest with its
-    // reason; one write alone would see only the short count.
-    const char *bytes = m_pending.constData();
-    qint64 left = m_pending.size();
-    while (left > 0 && m_status.ok()) {
-        const qint64 written = m_file->write(bytes, left);
-        if (written <= 0)
-            return fail(m_file->errorString());
-        bytes += written;
-        left -= written;
-    }
-    m_pending.resize(0); // keeps the block's memory for the next one
-    return m_status;
+    m_writer->write(std::exchange(m_pending, QByteArray()));
+    m_pending.reserve(kBlockBytes);
 }
 
 IoResult BannerFile::commit()
 {
-    if (!m_file || !m_file->isOpen())
+    if (!m_writer)
         return m_status.ok() ? fail(QStringLiteral("the file is not open")) : m_status;
-    if (m_status.ok())
-        (void)writePending();
+    if (m_status.ok()) {
+        m_writer->finish(m_pending);
+        m_pending.clear();
+        if (m_writer->failed())
+            (void)fail(m_writer->failure());
+    }
     if (!m_status.ok()) {
         discard();
         return m_status;
     }
+    m_writer.reset();
     if (auto *saveFile = qobject_cast<QSaveFile *>(m_file.get())) {
         if (!saveFile->commit())
             (void)fail(saveFile->errorString());
@@ -153,6 +161,7 @@ IoResult BannerFile::commit()
 void BannerFile::discard()
 {
     m_pending.clear();
+    m_writer.reset(); // drops what is still queued
     if (auto *saveFile = qobject_cast<QSaveFile *>(m_file.get()))
         saveFile->cancelWriting();
     m_file.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "block_writer.h"
 #include "io_result.h"
 #include "line_sink.h"
 
@@ -51,13 +52,15 @@ public:
     const IoResult &status() const { return m_status; }
 
 private:
-    IoResult writePending();
+    void sendPending();
     IoResult fail(const QString &reason);
 
     std::unique_ptr<QFileDevice> m_file; // a QSaveFile, or a QFile for a device
+    // Writes the blocks while the next lines are made; gone before m_file.
+    std::unique_ptr<BlockWriter> m_writer;
     QString m_path;
     QStringEncoder m_encoder{QStringConverter::System};
-    QByteArray m_pending; // encoded lines not yet written
+    QByteArray m_pending; // encoded lines not yet handed to the writer
     IoResult m_status;
 };
 

@@ -12,6 +12,9 @@ namespace orvendal {
 RunProgress::RunProgress(ProgressBox &box, const bool *closing, std::chrono::milliseconds eventInterval)
     : m_box(box), m_closing(closing), m_eventInterval(eventInterval)
 {
+    // The first turn comes one interval into the run: a run shorter than
+    // that is over before a frame could show its bar.
+    m_sinceEvents.start();
 }
 
 void RunProgress::percentMayChange(std::int32_t cellCount, std::int32_t progressTotal)
@@ -34,7 +37,15 @@ void RunProgress::percentMayChange(std::int32_t cellCount, std::int32_t progress
 
 void RunProgress::processEventsWhenDue()
 {
-    if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < m_eventInterval.count())
+    // A clock read costs as much as classifying a few cells; a few thousand
+    // cells take microseconds, far less than the interval.
+    constexpr std::int64_t kCellsBetweenClockReads = 2048;
+    if (m_eventInterval.count() > 0) {
+        if (m_cellsSinceClock < kCellsBetweenClockReads)
+            return;
+        m_cellsSinceClock = 0;
+    }
+    if (m_sinceEvents.elapsed() < m_eventInterval.count())
         return;
     QCoreApplication::processEvents();
     m_sinceEvents.start();

@@ -23,6 +23,7 @@ public:
     // with that cell's count, as a report before each cell would.
     void onCells(std::int32_t firstCell, std::int32_t lastCell, std::int32_t progressTotal) override
     {
+        m_cellsSinceClock += lastCell - firstCell + 1;
         // Within a run only the count moves, through ranges known to give the same percentage.
         for (std::int32_t cell = firstCell; cell <= lastCell;) {
             if (progressTotal == m_quietTotal && cell >= m_quietFrom && cell < m_quietUntil) {
@@ -49,7 +50,8 @@ private:
     ProgressBox &m_box;
     const bool *m_closing;
     std::chrono::milliseconds m_eventInterval;
-    QElapsedTimer m_sinceEvents; // invalid until the first turn, which always processes
+    QElapsedTimer m_sinceEvents;
+    std::int64_t m_cellsSinceClock = 0;
     std::int16_t m_lastPercent = 0;
     // Counts known to leave the percentage as it is, for this total.
     std::int32_t m_quietTotal = -1;
