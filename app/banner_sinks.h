@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringEncoder>
 
 #include <cstdio>
 
@@ -24,15 +25,18 @@ public:
 
     bool takeLine(const QString &line) override
     {
-        m_bytes = line.toUtf8();
-        m_bytes.append('\n');
-        return std::fwrite(m_bytes.constData(), 1, size_t(m_bytes.size()), m_stream)
-            == size_t(m_bytes.size());
+        // Encoded into the same buffer every time: a line costs no allocation once it has grown.
+        m_bytes.resize(m_encoder.requiredSpace(line.size()) + 1);
+        char *end = m_encoder.appendToBuffer(m_bytes.data(), line);
+        *end++ = '\n';
+        const auto size = std::size_t(end - m_bytes.constData());
+        return std::fwrite(m_bytes.constData(), 1, size, m_stream) == size;
     }
 
 private:
     std::FILE *m_stream;
-    QByteArray m_bytes; // reused, so a line costs no allocation once it has grown
+    QStringEncoder m_encoder{QStringConverter::Utf8};
+    QByteArray m_bytes;
 };
 
 }  // namespace orvendal

@@ -249,8 +249,11 @@ struct LoopGap {
 };
 constexpr int kGapRuns = 5;
 // Odd, for a median; run.sh interleaves the repetitions of all cases at random,
-// so a slow stretch of a shared machine does not fall on one case alone.
-constexpr int kRepetitions = 9;
+// so a slow stretch of a shared machine does not fall on one case alone. Many
+// short repetitions rather than a few long ones: on a shared machine whose
+// speed comes and goes, a median of many is what repeats from run to run.
+constexpr int kRepetitions = 25;
+constexpr double kSecondsPerRepetition = 0.2;
 
 // From the run's start to its end, untimed by the benchmark.
 LoopGap longestLoopGap(const Case &c)
@@ -394,6 +397,7 @@ int main(int argc, char *argv[])
         benchmark->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Repetitions(kRepetitions)
+            ->MinTime(kSecondsPerRepetition)
             ->ReportAggregatesOnly(true)
             ->ComputeStatistics("min", [](const std::vector<double> &values) {
                 return *std::min_element(values.begin(), values.end());
