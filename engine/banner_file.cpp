@@ -9,6 +9,11 @@
 #include <cerrno>
 #include <utility>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace orvendal {
 
 namespace {
@@ -16,9 +21,9 @@ namespace {
 const QString kBannerFileName = QStringLiteral("Vorlett（無題）.txt");
 
 // Lines are gathered up to this many bytes before they go out: one write a
-// line costs more than scanning it when a vertical banner has thousands.
-// Small enough that little is left to write when the last line is made.
-constexpr qsizetype kWriteBytes = 16 * 1024;
+// line costs more than scanning it when a vertical banner has thousands, and
+// each block handed over wakes the writer's thread.
+constexpr qsizetype kWriteBytes = 64 * 1024;
 // Room for the block and the line that fills it, most of the time; a block
 // this small comes from the heap's free lists, not from a fresh mapping.
 constexpr qsizetype kBlockBytes = kWriteBytes + 16 * 1024;
@@ -39,6 +44,32 @@ bool isSpecialFile(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() && !info.isFile() && !info.isDir();
+}
+
+// The banner about to be replaced, held open so that freeing its storage,
+// which the rename would otherwise wait for, happens when it is let go of,
+// off the run's thread; -1 when there is none. Not on Windows, where an
+// open file cannot be replaced.
+int holdReplacedBanner(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const QString target = resolvedPath(path);
+    // Non-blocking: a pipe put there meanwhile must not stall the run.
+    return target.isEmpty() ? -1 : ::open(QFile::encodeName(target).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+#else
+    Q_UNUSED(path);
+    return -1;
+#endif
+}
+
+void letGoOfReplacedBanner(int descriptor)
+{
+#ifdef Q_OS_UNIX
+    if (descriptor >= 0)
+        runOnWriterThread([descriptor] { ::close(descriptor); });
+#else
+    Q_UNUSED(descriptor);
+#endif
 }
 
 }  // namespace
@@ -147,8 +178,10 @@ IoResult BannerFile::commit()
     }
     m_writer.reset();
     if (auto *saveFile = qobject_cast<QSaveFile *>(m_file.get())) {
+        const int replaced = holdReplacedBanner(m_path);
         if (!saveFile->commit())
             (void)fail(saveFile->errorString());
+        letGoOfReplacedBanner(replaced);
     } else {
         m_file->close();
         if (m_file->error() != QFileDevice::NoError)

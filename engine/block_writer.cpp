@@ -26,6 +26,11 @@ QThreadPool &writerThread()
 
 }  // namespace
 
+void runOnWriterThread(std::function<void()> work)
+{
+    writerThread().start(std::move(work));
+}
+
 BlockWriter::BlockWriter(QIODevice &device) : m_device(device) {}
 
 BlockWriter::~BlockWriter()

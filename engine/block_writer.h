@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 class QIODevice;
@@ -48,5 +49,9 @@ private:
     std::atomic<bool> m_failed{false};
     QString m_reason; // set once, before m_failed
 };
+
+// Runs `work` on the writers' thread, after the blocks queued there: for
+// what the caller need not wait for, such as letting go of a replaced file.
+void runOnWriterThread(std::function<void()> work);
 
 }  // namespace orvendal
