@@ -243,7 +243,10 @@ private:
     long m_turns = 0;
 };
 
+// A run shorter than the window's event interval lets no event through:
+// its whole length is then the longest wait.
 struct LoopGap {
+    bool completed = false;
     double longestMs = 0;
     long turns = 0;
 };
@@ -267,7 +270,7 @@ LoopGap longestLoopGap(const Case &c)
     probe.finish();
     if (outcome.run.outcome != GenerateOutcome::Completed || !outcome.ok())
         return {};
-    return {probe.longestMs(), probe.turns()};
+    return {true, probe.longestMs(), probe.turns()};
 }
 
 // Keeps the median and the best repetition of every benchmark for the summary.
@@ -317,7 +320,7 @@ void printSummary(const SummaryReporter &reporter, const LoopGap &gap)
     }
     std::printf("peak RSS: %.1f MiB at start, %.1f MiB after the wide case\n", g_baselineRssMiB,
                 g_wideRssMiB);
-    if (gap.turns > 0)
+    if (gap.completed)
         std::printf("tall run: longest wait of the event loop %.2f ms (worst of %d runs, %ld turns in the last)\n",
                     gap.longestMs, kGapRuns, gap.turns);
 }
@@ -337,7 +340,7 @@ bool floorOnce(const Case &c)
 
 bool runOnce(const Case &c)
 {
-    return longestLoopGap(c).turns > 0;
+    return longestLoopGap(c).completed;
 }
 
 bool headlessOnce(const Case &c)
@@ -414,7 +417,7 @@ int main(int argc, char *argv[])
     LoopGap gap;
     for (int i = 0; i < kGapRuns; ++i) {
         const LoopGap one = longestLoopGap(kCases[2]);
-        gap = {std::max(gap.longestMs, one.longestMs), one.turns};
+        gap = {one.completed, std::max(gap.longestMs, one.longestMs), one.turns};
     }
     printSummary(reporter, gap);
     benchmark::Shutdown();
