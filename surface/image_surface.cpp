@@ -130,7 +130,7 @@ std::uint64_t loadPair(const uchar *at)
 constexpr std::uint64_t kWhitePair = ~std::uint64_t(0);
 constexpr std::uint64_t kBlackPair = 0xFF000000FF000000;
 
-// The eight pixels of the cell whose four rows start at the pointers, two each.
+// A cell's four rows of two pixels, as loaded, as its eight colours.
 [[gnu::always_inline]] inline void convertPairs(const std::uint64_t pairs[4], Colour pixels[8])
 {
     for (int i = 0; i < 4; ++i) {
@@ -139,6 +139,7 @@ constexpr std::uint64_t kBlackPair = 0xFF000000FF000000;
     }
 }
 
+// The cell whose top-left pixel is at row0, its rows `step` bytes apart.
 [[gnu::always_inline]] inline CellRead readPairs(const uchar *row0, qsizetype step, Colour pixels[8])
 {
     const std::uint64_t pairs[4] = {loadPair(row0), loadPair(row0 + step), loadPair(row0 + 2 * step),
@@ -150,7 +151,6 @@ constexpr std::uint64_t kBlackPair = 0xFF000000FF000000;
     convertPairs(pairs, pixels);
     return CellRead::Pixels;
 }
-
 
 #ifdef __SSE2__
 // Paper or Ink in the byte of each of four cells whose two pixel columns,

@@ -1,5 +1,5 @@
 #include "dark_pixel.h"
-#include "generate_loop.h"
+#include "cell_glyphs.h"
 #include "glyph_table.h"
 #include "round_half_even.h"
 
