@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHash>
 #include <QMutex>
 #include <QStringList>
@@ -90,7 +91,14 @@ bool isFontInstalled(const QString &name)
 bool standsForDefaultGothic(const QString &family)
 {
     registerFontSubstitutes();
-    return family == kDefaultGothic || QFont::substitutes(kDefaultGothic).contains(family, Qt::CaseInsensitive);
+    if (family == kDefaultGothic || QFont::substitutes(kDefaultGothic).contains(family, Qt::CaseInsensitive))
+        return true;
+    // Fontconfig lists a family under its name in the user's language where
+    // it has one (IPAゴシック for IPAGothic in a Japanese locale), and Qt
+    // names the stand-in it found by that name too.
+    const QString standIn = installedFamilyFor(kDefaultGothic);
+    return !family.isEmpty() && standIn != kDefaultGothic
+        && QFontInfo(QFont(standIn)).family().compare(family, Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace orvendal

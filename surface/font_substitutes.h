@@ -25,8 +25,8 @@ QString installedFamilyFor(const QString &name);
 // font list offers (Monospace), or a Windows font name with a stand-in.
 bool isFontInstalled(const QString &name);
 
-// The default gothic or one of its registered stand-ins: the only families
-// the window chooses for the user.
+// The default gothic or one of its registered stand-ins, by any name
+// fontconfig lists it under: the only families the window chooses for the user.
 bool standsForDefaultGothic(const QString &family);
 
 // The window's fonts for the banner and text boxes, and for captions.
