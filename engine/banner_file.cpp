@@ -50,14 +50,13 @@ bool isSpecialFile(const QString &path)
 // which the rename would otherwise wait for, happens when it is let go of,
 // off the run's thread; -1 when there is none. Not on Windows, where an
 // open file cannot be replaced.
-int holdReplacedBanner(const QString &path)
+int holdReplacedBanner(const QString &target)
 {
 #ifdef Q_OS_UNIX
-    const QString target = resolvedPath(path);
     // Non-blocking: a pipe put there meanwhile must not stall the run.
-    return target.isEmpty() ? -1 : ::open(QFile::encodeName(target).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    return ::open(QFile::encodeName(target).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 #else
-    Q_UNUSED(path);
+    Q_UNUSED(target);
     return -1;
 #endif
 }
@@ -120,11 +119,11 @@ IoResult BannerFile::open(const QString &path)
     m_pending.reserve(kBlockBytes);
     m_status = IoResult::success(path);
 
-    const QString target = resolvedPath(path);
-    if (target.isEmpty())
+    m_target = resolvedPath(path);
+    if (m_target.isEmpty())
         return fail(qt_error_string(ELOOP));
-    if (isSpecialFile(target))
-        m_file = std::make_unique<QFile>(target);
+    if (isSpecialFile(m_target))
+        m_file = std::make_unique<QFile>(m_target);
     else
         m_file = std::make_unique<QSaveFile>(path); // follows symlinks itself
     // Unbuffered: every block reaches the file with its own write, so a
@@ -178,7 +177,7 @@ IoResult BannerFile::commit()
     }
     m_writer.reset();
     if (auto *saveFile = qobject_cast<QSaveFile *>(m_file.get())) {
-        const int replaced = holdReplacedBanner(m_path);
+        const int replaced = holdReplacedBanner(m_target);
         if (!saveFile->commit())
             (void)fail(saveFile->errorString());
         letGoOfReplacedBanner(replaced);

@@ -59,6 +59,7 @@ private:
     // Writes the blocks while the next lines are made; gone before m_file.
     std::unique_ptr<BlockWriter> m_writer;
     QString m_path;
+    QString m_target; // where m_path's symlinks lead, found at open
     QStringEncoder m_encoder{QStringConverter::System};
     QByteArray m_pending; // encoded lines not yet handed to the writer
     IoResult m_status;

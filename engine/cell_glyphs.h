@@ -126,17 +126,14 @@ inline std::int64_t writeKnownUnits(const CellRead *read, int count, char16_t pa
 template <std::size_t N, class Visit>
 [[gnu::always_inline]] inline void forEachPixelCell(const std::array<CellRead, N> &read, int count, Visit visit)
 {
-    static_assert(int(CellRead::Pixels) == 0 && sizeof(CellRead) == 1 && N % 8 == 0);
-    static_assert(std::endian::native == std::endian::little, "cell k + j is byte j of the word");
+    static_assert(N % 8 == 0);
     for (int k = 0; k < count; k += 8) {
         std::uint64_t word;
         std::memcpy(&word, read.data() + k, 8);
         if (count - k < 8)
-            word |= ~std::uint64_t(0) << 8 * (count - k); // past count: not 0, not visited
-        // 0x80 in every byte that is 0, and in no other.
-        constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7F;
-        for (std::uint64_t zeros = ~(((word & kLow7) + kLow7) | word | kLow7); zeros != 0; zeros &= zeros - 1)
-            visit(k + std::countr_zero(zeros) / 8);
+            word |= ~std::uint64_t(0) << 8 * (count - k); // past count: not Pixels, not visited
+        for (std::uint64_t marks = pixelReadMarks(word); marks != 0; marks &= marks - 1)
+            visit(k + std::countr_zero(marks) / 8);
     }
 }
 

@@ -4,13 +4,12 @@
 
 #include <QString>
 
+#include <bit>
 #include <cstdint>
+#include <type_traits>
 
 namespace orvendal {
 
-// An off-screen picture that text is drawn into and read back from, pixel by
-// pixel: what the engine needs of a renderer, and nothing more. One
-// implementation renders with Qt, the tests use an in-memory bitmap.
 // What a cell read found.
 enum class CellRead : std::uint8_t {
     Pixels, // its eight pixels were read
@@ -18,6 +17,22 @@ enum class CellRead : std::uint8_t {
     Ink,    // every pixel is black
 };
 
+// Reads packed one a byte, cell k + j in byte j: 0x80 in every byte that is
+// CellRead::Pixels and 0 in the others, so the cells that need their pixels
+// are found a word at a time.
+template <class Word>
+constexpr Word pixelReadMarks(Word reads)
+{
+    static_assert(std::is_unsigned_v<Word>);
+    static_assert(int(CellRead::Pixels) == 0 && sizeof(CellRead) == 1);
+    static_assert(std::endian::native == std::endian::little, "cell k + j is byte j of the word");
+    constexpr Word low7 = Word(~Word(0) / 0xFF * 0x7F);
+    return Word(~(((reads & low7) + low7) | reads | low7));
+}
+
+// An off-screen picture that text is drawn into and read back from, pixel by
+// pixel: what the engine needs of a renderer, and nothing more. One
+// implementation renders with Qt, the tests use an in-memory bitmap.
 class RasterSurface {
 public:
     virtual ~RasterSurface() = default;

@@ -166,14 +166,7 @@ constexpr std::array<std::uint32_t, 256> cellsWhoseColumns(CellRead what)
 }
 constexpr auto kPaperCells = cellsWhoseColumns(CellRead::Paper);
 constexpr auto kInkCells = cellsWhoseColumns(CellRead::Ink);
-static_assert(int(CellRead::Pixels) == 0);
-static_assert(std::endian::native == std::endian::little, "cell k + j is byte j of the word");
-
-// 0x80 in every byte of the word that is 0.
-constexpr std::uint32_t zeroBytes(std::uint32_t word)
-{
-    return ~(((word & 0x7F7F7F7Fu) + 0x7F7F7F7Fu) | word | 0x7F7F7F7Fu);
-}
+static_assert(int(CellRead::Pixels) == 0); // neither table's bit set: Pixels
 
 // The cell's eight pixels, 0xFFRRGGBB in the picture, as 0x00BBGGRR.
 [[gnu::always_inline]] inline void convertCell(const uchar *at, qsizetype step, Colour pixels[8])
@@ -244,7 +237,7 @@ int ImageSurface::readCells(int top, int first, int count, Colour *pixels, CellR
         const std::uint32_t reads = kPaperCells[columns(all, white)] | kInkCells[columns(any, black)];
         const int k = cell - first;
         std::memcpy(read + k, &reads, 4);
-        for (std::uint32_t pixelBytes = zeroBytes(reads); pixelBytes != 0; pixelBytes &= pixelBytes - 1) {
+        for (std::uint32_t pixelBytes = pixelReadMarks(reads); pixelBytes != 0; pixelBytes &= pixelBytes - 1) {
             const int j = std::countr_zero(pixelBytes) / 8;
             convertCell(row0 + 8 * j, step, pixels + 8 * (k + j));
             ++pixelCells;
