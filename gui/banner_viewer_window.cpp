@@ -1,0 +1,104 @@
+#include "banner_viewer_window.h"
+
+#include "program_icon.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringDecoder>
+#include <QStyle>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace orvendal {
+
+BannerViewerWindow::BannerViewerWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("bannerViewer"));
+    setWindowIcon(programIcon());
+
+    m_reasonLabel = new QLabel(this);
+    m_reasonLabel->setObjectName(QStringLiteral("reasonLabel"));
+    m_reasonLabel->setWordWrap(true);
+
+    m_pathLabel = new QLabel(this);
+    m_pathLabel->setObjectName(QStringLiteral("pathLabel"));
+    m_pathLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_pathLabel->setWordWrap(true);
+
+    m_bannerView = new QPlainTextEdit(this);
+    m_bannerView->setObjectName(QStringLiteral("bannerView"));
+    m_bannerView->setReadOnly(true);
+    // A banner's columns line up only unbroken and in a fixed pitch.
+    m_bannerView->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_bannerView->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+
+    m_copyButton = new QPushButton(tr("クリップボードにコピー"), this);
+    m_copyButton->setObjectName(QStringLiteral("copyButton"));
+    connect(m_copyButton, &QPushButton::clicked, this, &BannerViewerWindow::copyBanner);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_copyButton);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_reasonLabel);
+    layout->addWidget(m_pathLabel);
+    layout->addWidget(m_bannerView, 1);
+    layout->addLayout(buttons);
+}
+
+BannerViewerWindow::~BannerViewerWindow() = default;
+
+IoResult BannerViewerWindow::showBanner(const IoResult &editorFailure)
+{
+    const QString &path = editorFailure.path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return IoResult::failure(path, file.errorString());
+    // The window writes the system's encoding with CR LF line ends.
+    QStringDecoder decode(QStringConverter::System);
+    m_banner = decode(file.readAll());
+    m_banner.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+
+    setWindowTitle(QStringLiteral("%1 - Orvendal").arg(QFileInfo(path).fileName()));
+    m_reasonLabel->setText(tr("テキストエディタで開けなかったので、ここに表示します．（%1）").arg(editorFailure.reason));
+    m_pathLabel->setText(tr("ファイル：%1").arg(path));
+    m_bannerView->setPlainText(m_banner);
+
+    // As large as the banner, within most of the screen; beyond that it scrolls.
+    const QFontMetrics metrics(m_bannerView->font());
+    const QStringList lines = m_banner.split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString &line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    const int edges = 2 * (m_bannerView->frameWidth() + int(m_bannerView->document()->documentMargin()))
+        + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize view(width + edges, int(lines.size()) * metrics.lineSpacing() + edges);
+    const QMargins margins = layout()->contentsMargins();
+    QSize wanted(view.width() + margins.left() + margins.right(),
+                 sizeHint().height() - m_bannerView->sizeHint().height() + view.height());
+    if (const QScreen *target = screen())
+        wanted = wanted.boundedTo(target->availableGeometry().size() * 3 / 4);
+    resize(wanted.expandedTo(QSize(480, 320)));
+
+    show();
+    raise();
+    activateWindow();
+    return IoResult::success(path);
+}
+
+void BannerViewerWindow::copyBanner()
+{
+    QGuiApplication::clipboard()->setText(m_banner);
+}
+
+}  // namespace orvendal

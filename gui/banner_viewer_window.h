@@ -1,0 +1,39 @@
+#pragma once
+
+#include "io_result.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace orvendal {
+
+// Orvendal's own view of a banner, for when no editor opened it: the banner
+// in a fixed-pitch font, scrollable both ways, the file's path, and a button
+// that copies the whole banner to the clipboard. A plain window beside the
+// main one; neither waits on the other.
+class BannerViewerWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BannerViewerWindow(QWidget *parent = nullptr);
+    ~BannerViewerWindow() override;
+
+    // Reads the banner file that the editor could not open and shows it with
+    // the editor's reason. A file that cannot be read is not shown: the
+    // result says why.
+    IoResult showBanner(const IoResult &editorFailure);
+
+private:
+    void copyBanner();
+
+    QString m_banner; // as the file holds it, with LF line ends
+    QLabel *m_reasonLabel = nullptr;
+    QLabel *m_pathLabel = nullptr;
+    QPlainTextEdit *m_bannerView = nullptr;
+    QPushButton *m_copyButton = nullptr;
+};
+
+}  // namespace orvendal

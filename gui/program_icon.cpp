@@ -1,0 +1,26 @@
+#include "program_icon.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
+
+namespace orvendal {
+
+QIcon programIcon()
+{
+    // Read and drawn once, at the largest size a window manager is given, and
+    // scaled down for the others: X11 would otherwise have the SVG parsed and
+    // drawn again for each of seven sizes while the window starts.
+    QImageReader reader(QStringLiteral(":/icons/" ORVENDAL_APP_ID ".svg"));
+    reader.setScaledSize(QSize(128, 128));
+    const QImage large = reader.read();
+    QIcon icon;
+    if (large.isNull())
+        return icon;
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(large.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    icon.addPixmap(QPixmap::fromImage(large));
+    return icon;
+}
+
+}  // namespace orvendal
