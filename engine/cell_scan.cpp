@@ -14,7 +14,7 @@ namespace {
 constexpr std::uint64_t kWhitePair = ~std::uint64_t(0);
 constexpr std::uint64_t kBlackPair = 0xFF000000FF000000;
 
-int darkInPair(std::uint64_t pair)
+[[gnu::always_inline]] inline int darkInPair(std::uint64_t pair)
 {
     return countsAsDark(PixelView::colourFromRgb32(std::uint32_t(pair)))
         + countsAsDark(PixelView::colourFromRgb32(std::uint32_t(pair >> 32)));

@@ -101,6 +101,34 @@ Exit status:
         <source>標準入力を読めませんでした．（%1）</source>
         <translation>Could not read standard input. (%1)</translation>
     </message>
+    <message>
+        <source>引数「%1」はUTF-8の文字列ではありません．！</source>
+        <translation>The argument “%1” is not UTF-8 text!</translation>
+    </message>
+    <message>
+        <source>文字列がUTF-8ではありません．！</source>
+        <translation>The text is not UTF-8!</translation>
+    </message>
+    <message>
+        <source>幅は1桁以上の整数で指定してください．！</source>
+        <translation>Please give the width as a whole number of at least 1 column!</translation>
+    </message>
+    <message>
+        <source>幅は--widthと--terminalのどちらか一方で指定してください．！</source>
+        <translation>Please give the width with only one of --width and --terminal!</translation>
+    </message>
+    <message>
+        <source>幅%1桁では狭すぎます！この大きさでは１文字に%2桁要ります．</source>
+        <translation>A width of %1 columns is too narrow! At this size one character takes %2 columns.</translation>
+    </message>
+    <message>
+        <source>解像度は%1から%2dpiまでの整数で指定してください．！</source>
+        <translation>Please give the resolution as a whole number from %1 to %2 dpi!</translation>
+    </message>
+    <message>
+        <source>標準入力の%1行目：%2</source>
+        <translation>Standard input, line %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>BlankBanner</name>
@@ -110,7 +138,7 @@ Exit status:
     </message>
 </context>
 <context>
-    <name>InputRules</name>
+    <name>SettingsRules</name>
     <message>
         <source>%1に制御文字（U+%2）は使えません．！</source>
         <translation>%1 cannot contain a control character (U+%2)!</translation>
@@ -146,34 +174,6 @@ Exit status:
     <message>
         <source>フォント名</source>
         <translation>The font name</translation>
-    </message>
-    <message>
-        <source>引数「%1」はUTF-8の文字列ではありません．！</source>
-        <translation>The argument “%1” is not UTF-8 text!</translation>
-    </message>
-    <message>
-        <source>文字列がUTF-8ではありません．！</source>
-        <translation>The text is not UTF-8!</translation>
-    </message>
-    <message>
-        <source>幅は1桁以上の整数で指定してください．！</source>
-        <translation>Please give the width as a whole number of at least 1 column!</translation>
-    </message>
-    <message>
-        <source>幅は--widthと--terminalのどちらか一方で指定してください．！</source>
-        <translation>Please give the width with only one of --width and --terminal!</translation>
-    </message>
-    <message>
-        <source>幅%1桁では狭すぎます！この大きさでは１文字に%2桁要ります．</source>
-        <translation>A width of %1 columns is too narrow! At this size one character takes %2 columns.</translation>
-    </message>
-    <message>
-        <source>解像度は%1から%2dpiまでの整数で指定してください．！</source>
-        <translation>Please give the resolution as a whole number from %1 to %2 dpi!</translation>
-    </message>
-    <message>
-        <source>標準入力の%1行目：%2</source>
-        <translation>Standard input, line %1: %2</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,7 @@
 #include "banner_process.h"
 #include "banner_settings.h"
 #include "blank_banner.h"
-#include "input_rules.h"
+#include "settings_rules.h"
 #include "main_window_harness.h"
 #include "program_translations.h"
 
@@ -89,7 +89,7 @@ void TestProgramTranslations::englishWindowShowsNoJapanese()
     auto h = makeHarness();
     QVERIFY(h);
     QStringList names;
-    for (QWidget *widget : h->form->findChildren<QWidget *>())
+    for (QWidget *widget : h->window->findChildren<QWidget *>())
         if (!widget->objectName().isEmpty() && h->caption(widget->objectName()).contains(kJapanese))
             names.append(widget->objectName());
     QCOMPARE(names, QStringList());
@@ -144,7 +144,7 @@ void TestProgramTranslations::englishRefusals()
         settings.glyphMode = GlyphMode::Specified;
         settings.replacement = replacement;
     }
-    const std::optional<InputRefusal> refusal = checkSettings(settings);
+    const std::optional<SettingsRefusal> refusal = checkSettings(settings);
     QVERIFY(refusal);
     QTEST(refusal->message, "message");
 }
