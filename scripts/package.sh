@@ -8,16 +8,18 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
-profiles=()
+# Under nocheck, the nocheck profile too, which leaves out the tests' Build-Depends.
+apt_profiles=()
+build_profiles=()
 case " ${DEB_BUILD_OPTIONS:-} " in
-  *" nocheck "*) profiles=(-P nocheck) ;;
+  *" nocheck "*) apt_profiles=(-P nocheck); build_profiles=(--build-profiles=nocheck) ;;
 esac
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
   build-essential dpkg-dev debhelper
-# The Build-Depends, read from debian/control (without the tests' under nocheck).
+# The Build-Depends, read from debian/control.
 DEBIAN_FRONTEND=noninteractive $sudo apt-get build-dep -y -qq --no-install-recommends \
-  "${profiles[@]}" "$root"
+  "${apt_profiles[@]}" "$root"
 
 # dpkg-buildpackage writes beside the source tree, so the tree is built as a copy.
 version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
@@ -27,7 +29,7 @@ src="$work/orvendal-${version%-*}"
 mkdir "$src"
 tar -C "$root" --exclude=./.git --exclude='./build*' --exclude=./dist \
   --exclude=./debian/.debhelper --exclude='./obj-*' -cf - . | tar -C "$src" -xf -
-(cd "$src" && dpkg-buildpackage -us -uc -b -j"${JOBS:-$(nproc)}")
+(cd "$src" && dpkg-buildpackage -us -uc -b -j"${JOBS:-$(nproc)}" "${build_profiles[@]}")
 
 mkdir -p "$root/dist"
 for file in "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo; do
