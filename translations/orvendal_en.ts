@@ -305,5 +305,24 @@ Exit status:
         <source>ファイルはできています．テキストエディタで開いてください．</source>
         <translation>The file is written. Please open it in a text editor.</translation>
     </message>
+    <message>
+        <source>バナーにする文字列</source>
+        <translation>Banner text</translation>
+    </message>
+    <message>
+        <source>文字の大きさ（ポイント）</source>
+        <translation>Size in points</translation>
+    </message>
+    <message>
+        <source>置き換えキャラクタ</source>
+        <translation>Replacement character</translation>
+    </message>
+</context>
+<context>
+    <name>orvendal::ProgressBox</name>
+    <message>
+        <source>進み具合</source>
+        <translation>Progress</translation>
+    </message>
 </context>
 </TS>
