@@ -2,6 +2,7 @@
 
 #include "command_arguments.h"
 #include "command_rules.h"
+#include "help_wrapping.h"
 
 #include "font_substitutes.h"
 #include "settings_rules.h"
@@ -34,10 +35,10 @@ BannerOptions refused(const QString &message)
 QString exitStatusHelp()
 {
     return BannerCommand::tr("\n"
-                             "Exit status:\n"
-                             "  0  The banner was written.\n"
-                             "  1  Standard input could not be read, or the output could not be written.\n"
-                             "  2  The input was refused; nothing was written.\n");
+                             "終了ステータス:\n"
+                             "  0  バナーを書きました．\n"
+                             "  1  標準入力を読めなかったか、出力を書けませんでした．\n"
+                             "  2  入力を受け付けませんでした．何も書いていません．\n");
 }
 
 // A whole number, or 0 (refused with its range) when the value is none.
@@ -57,56 +58,67 @@ BannerOptions parseBannerOptions(const CommandArguments &decoded, bool inputIsTe
     const QStringList &arguments = decoded.arguments;
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(BannerCommand::tr("Writes TEXT as a banner of ordinary characters."));
+    parser.setApplicationDescription(BannerCommand::tr("TEXT を、ふつうの文字で描いたバナーにします．"));
     // Not addHelpOption: it also offers --help-all, for Qt's own options,
-    // which the command does not take.
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  BannerCommand::tr("Displays this help."));
-    parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption font(QStringLiteral("font"),
-                                  BannerCommand::tr("Font family (default ＭＳ ゴシック); see --list-fonts."),
-                                  QStringLiteral("NAME"));
-    const QCommandLineOption listFonts(QStringLiteral("list-fonts"),
-                                       BannerCommand::tr("Lists the font families, one a line, then the "
-                                                         "family each Windows font name stands for."));
-    const QCommandLineOption size(QStringLiteral("size"),
-                                  BannerCommand::tr("Size in points, 20 to 200 (default 50)."),
-                                  QStringLiteral("POINTS"));
-    const QCommandLineOption bold(QStringLiteral("bold"), BannerCommand::tr("Bold."));
-    const QCommandLineOption italic(QStringLiteral("italic"), BannerCommand::tr("Italic."));
-    const QCommandLineOption vertical(QStringLiteral("vertical"),
-                                      BannerCommand::tr("Vertical writing: one block of lines per character."));
-    const QCommandLineOption replacement(QStringLiteral("char"),
-                                         BannerCommand::tr("Draw every dark cell with the character C; "
-                                                           "with a full-width C, blank cells are U+3000."),
-                                         QStringLiteral("C"));
-    const QCommandLineOption width(QStringList{QStringLiteral("w"), QStringLiteral("width")},
-                                   BannerCommand::tr("Wrap the text into rows of banners, each at most COLUMNS "
-                                                     "display columns wide (vertical writing: only check "
-                                                     "that a character fits)."),
-                                   QStringLiteral("COLUMNS"));
-    const QCommandLineOption terminal(QStringList{QStringLiteral("t"), QStringLiteral("terminal")},
-                                      BannerCommand::tr("Wrap to the terminal's width (else $COLUMNS, else 80)."));
-    const QCommandLineOption dpi(QStringLiteral("dpi"),
-                                 BannerCommand::tr("Draw at DPI dots per inch, %1 to %2 (default %3, whatever "
-                                                   "the screen's).")
-                                     .arg(kMinDotsPerInch)
-                                     .arg(kMaxDotsPerInch)
-                                     .arg(kCommandDotsPerInch),
-                                 QStringLiteral("DPI"));
-    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                    BannerCommand::tr("Write the window's banner file (CR LF, system encoding) "
-                                                      "to FILE instead of standard output."),
-                                    QStringLiteral("FILE"));
-    parser.addOptions({font, listFonts, size, bold, italic, vertical, replacement, width, terminal, dpi, output});
-    const QCommandLineOption horizontalForms(QStringLiteral("no-vertical-forms"),
-                                             BannerCommand::tr("In vertical writing, keep the horizontal forms "
-                                                               "(a flat long vowel mark, sideways brackets)."));
-    parser.addOption(horizontalForms);
-    parser.addPositionalArgument(QStringLiteral("TEXT"),
-                                 BannerCommand::tr("At most 25 characters. Without TEXT, or with -, each line "
-                                                   "of standard input is one banner."),
+    // which the command does not take. Not addVersionOption, so that its
+    // description is in the program's words too.
+    QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                            BannerCommand::tr("このヘルプを表示します．"));
+    QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                               BannerCommand::tr("バージョンを表示します．"));
+    QCommandLineOption font(QStringLiteral("font"),
+                            BannerCommand::tr("フォントファミリー（既定はＭＳ ゴシック）．一覧は --list-fonts で．"),
+                            QStringLiteral("NAME"));
+    QCommandLineOption listFonts(QStringLiteral("list-fonts"),
+                                 BannerCommand::tr("フォントファミリーを１行に１つずつ表示し、続けて Windows の"
+                                                   "フォント名それぞれの代わりになるファミリーを表示します．"));
+    QCommandLineOption size(QStringLiteral("size"),
+                            BannerCommand::tr("文字の大きさ（ポイント）．20から200まで（既定は50）．"),
+                            QStringLiteral("POINTS"));
+    QCommandLineOption bold(QStringLiteral("bold"), BannerCommand::tr("太字．"));
+    QCommandLineOption italic(QStringLiteral("italic"), BannerCommand::tr("斜体．"));
+    QCommandLineOption vertical(QStringLiteral("vertical"),
+                                BannerCommand::tr("縦書き：１文字ごとに行のまとまりを１つ作ります．"));
+    QCommandLineOption replacement(QStringLiteral("char"),
+                                   BannerCommand::tr("暗いセルをすべて文字 C で描きます．C が全角なら、"
+                                                     "空白のセルは U+3000 になります．"),
+                                   QStringLiteral("C"));
+    QCommandLineOption width(QStringList{QStringLiteral("w"), QStringLiteral("width")},
+                             BannerCommand::tr("文字列を、幅 COLUMNS 桁までのバナーの段に折り返します"
+                                               "（縦書きでは、１文字が収まるかだけを確かめます）．"),
+                             QStringLiteral("COLUMNS"));
+    QCommandLineOption terminal(QStringList{QStringLiteral("t"), QStringLiteral("terminal")},
+                                BannerCommand::tr("端末の幅で折り返します（端末がなければ $COLUMNS、"
+                                                  "それもなければ80桁）．"));
+    QCommandLineOption dpi(QStringLiteral("dpi"),
+                           BannerCommand::tr("１インチあたり DPI ドットで描きます．%1から%2まで"
+                                             "（既定は画面によらず%3）．")
+                               .arg(kMinDotsPerInch)
+                               .arg(kMaxDotsPerInch)
+                               .arg(kCommandDotsPerInch),
+                           QStringLiteral("DPI"));
+    QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                              BannerCommand::tr("標準出力の代わりに、ウィンドウと同じバナーファイル"
+                                                "（CR LF、システムの文字コード）を FILE に書きます．"),
+                              QStringLiteral("FILE"));
+    QCommandLineOption horizontalForms(QStringLiteral("no-vertical-forms"),
+                                       BannerCommand::tr("縦書きでも横書きの字形のままにします"
+                                                         "（平らな長音記号、横向きのかっこ）．"));
+    const QString textName = QStringLiteral("TEXT");
+    const QList<QCommandLineOption *> offered{&help, &version, &font, &listFonts, &size, &bold, &italic, &vertical,
+                                             &replacement, &width, &terminal, &dpi, &output, &horizontalForms};
+    QList<QCommandLineOption> all;
+    for (const QCommandLineOption *option : offered)
+        all.append(*option);
+    const int columns = helpDescriptionColumns(all, {textName});
+    for (QCommandLineOption *option : offered) {
+        option->setDescription(wrapToColumns(option->description(), columns));
+        parser.addOption(*option);
+    }
+    parser.addPositionalArgument(textName,
+                                 wrapToColumns(BannerCommand::tr("25文字まで．TEXT がないか - のときは、"
+                                                                 "標準入力の１行ごとにバナーを１つ作ります．"),
+                                               columns),
                                  QStringLiteral("[TEXT | -]"));
 
     if (!parser.parse(arguments))

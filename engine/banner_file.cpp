@@ -1,5 +1,6 @@
 #include "banner_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -8,6 +9,12 @@
 namespace orvendal {
 
 namespace {
+
+// Only a run that never opened its file sees this.
+QString notOpenReason()
+{
+    return QCoreApplication::translate("BannerFile", "ファイルが開いていません");
+}
 
 // Lines are gathered up to this many bytes before they go out: one write a
 // line costs more than scanning it when a vertical banner has thousands.
@@ -82,7 +89,7 @@ IoResult BannerFile::writeLine(const QString &line)
     if (!m_status.ok())
         return m_status;
     if (!m_file)
-        return fail(QStringLiteral("the file is not open"));
+        return fail(notOpenReason());
     // Encoded straight into the block: a line of its own would cost an allocation.
     const qsizetype start = m_pending.size();
     m_pending.resize(start + m_encoder.requiredSpace(line.size()) + 2);
@@ -116,7 +123,7 @@ void BannerFile::writePending()
 IoResult BannerFile::commit()
 {
     if (!m_file)
-        return m_status.ok() ? fail(QStringLiteral("the file is not open")) : m_status;
+        return m_status.ok() ? fail(notOpenReason()) : m_status;
     if (m_status.ok())
         writePending();
     if (!m_status.ok()) {

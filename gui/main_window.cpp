@@ -25,6 +25,7 @@
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -99,6 +100,8 @@ void MainWindow::createControls()
     place(m_textBox, "textBox", 330, 540, 4725, 405);
     m_textBox->setValidator(new CharacterLimitValidator(kTypingLimit, m_textBox));
     tintTextBox(m_textBox, 0x00FFC0C0);
+    // A screen reader's names: the captions stay as they are, and these boxes have none.
+    m_textBox->setAccessibleName(tr("バナーにする文字列"));
 
     m_fontFrame = new QGroupBox(tr("フォント"), this);
     place(m_fontFrame, "fontFrame", 330, 1185, 4740, 1440);
@@ -114,6 +117,14 @@ void MainWindow::createControls()
     m_sizeList->setFont(windowFont(kProportionalGothic, 12));
     m_sizeList->setStyle(new NarrowArrowStyle(this));
     tintList(m_sizeList, 0x00C0E0FF);
+    // Else named after its group, like the font list. On Linux Qt reads a
+    // list's name from the labels pointing at it (its own is its value): one
+    // that is never shown says the same.
+    const QString sizeListName = tr("文字の大きさ（ポイント）");
+    m_sizeList->setAccessibleName(sizeListName);
+    auto *sizeListLabel = new QLabel(sizeListName, m_fontFrame);
+    sizeListLabel->setBuddy(m_sizeList);
+    sizeListLabel->hide();
 
     m_italicBox = new QCheckBox(tr("Italic （斜体）"), m_fontFrame);
     place(m_italicBox, "italicBox", 480, 915, 1815, 330);
@@ -148,6 +159,7 @@ void MainWindow::createControls()
     m_replacementBox->setAlignment(Qt::AlignCenter);
     m_replacementBox->setFont(windowFont(kDefaultGothic, 11.25));
     tintTextBox(m_replacementBox, 0x00FFC0FF);
+    m_replacementBox->setAccessibleName(tr("置き換えキャラクタ"));
 
     m_horizontalBox = new QCheckBox(tr("横書き"), this);
     place(m_horizontalBox, "horizontalBox", 570, 4245, 1095, 360);

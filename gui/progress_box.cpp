@@ -1,8 +1,10 @@
 #include "progress_box.h"
 
 #include "font_substitutes.h"
+#include "progress_box_accessible.h"
 #include "twips_scale.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace orvendal {
@@ -21,22 +23,37 @@ ProgressBox::ProgressBox(QWidget *parent)
     // Made once: a font made afresh is matched afresh at every paint.
     m_labelFont.setPointSizeF(kLabelPoints);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installProgressBoxAccessibility();
+    setAccessibleName(tr("進み具合"));
 }
 
 void ProgressBox::showProgress(std::int32_t count, std::int32_t total, int percent)
 {
     m_count = count;
     m_total = total;
+    const bool moved = percent != m_percent;
     m_percent = percent;
     update();
+    if (moved)
+        tellScreenReader();
 }
 
 void ProgressBox::reset()
 {
     m_count = 0;
     m_total = 0;
+    const bool moved = m_percent != 0;
     m_percent = 0;
     update();
+    if (moved)
+        tellScreenReader();
+}
+
+void ProgressBox::tellScreenReader()
+{
+    // Qt drops it at once when no screen reader listens.
+    QAccessibleValueChangeEvent event(this, m_percent);
+    QAccessible::updateAccessibility(&event);
 }
 
 QImage ProgressBox::picture() const

@@ -9,7 +9,8 @@
 namespace orvendal {
 
 // The bar a run shows at the top of the window: a blue share over a white
-// field with its percentage, painted from the state the run last set.
+// field with its percentage, painted from the state the run last set. A
+// screen reader reads it as a progress bar with that percentage.
 class ProgressBox final : public QWidget {
     Q_OBJECT
 
@@ -30,6 +31,7 @@ protected:
 
 private:
     void paint(QPainter &painter) const;
+    void tellScreenReader();
 
     std::int32_t m_count = 0;
     std::int32_t m_total = 0; // 0: nothing shown yet

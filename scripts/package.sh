@@ -3,10 +3,21 @@
 # installs the build dependencies, builds a copy of the tree, runs the tests
 # (DEB_BUILD_OPTIONS=nocheck skips them), and leaves the .debs with their
 # .changes and .buildinfo in dist/. JOBS sets the parallel jobs (default: all cores).
+# Exit status 100: neither root nor sudo; it printed what to run as root.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    # As scripts/setup.sh does: the command root has to run, and apt-get's
+    # own status for an install that cannot happen.
+    echo "$0: installing the build dependencies needs root (there is no sudo). Run this as root, then start again:" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends build-essential dpkg-dev debhelper" \
+      "&& apt-get build-dep -y --no-install-recommends $root" >&2
+    exit 100
+  fi
+  sudo="sudo"
+fi
 
 # Under nocheck, the nocheck profile too, which leaves out the tests' Build-Depends.
 apt_profiles=()

@@ -435,7 +435,7 @@ void TestBannerCommand::refusalsOfTheProgram_data()
     QTest::newRow("by the options") << QStringList{QString(26, u'あ')} << QByteArray() << "文字列が長すぎます！";
     // Qt is given the program's name only.
     QTest::newRow("Qt's -platform is not an option of ours")
-        << QStringList{"-platform", "xcb", "口"} << QByteArray() << "Unknown options";
+        << QStringList{"-platform", "xcb", "口"} << QByteArray() << "未知のオプション";
     QTest::newRow("by the width") << QStringList{"--size", "20", "-w", "13", "a"} << QByteArray()
                                   << "幅13桁では狭すぎます！この大きさでは１文字に14桁要ります．";
     QTest::newRow("by a line of standard input")
@@ -927,9 +927,9 @@ void TestBannerCommand::helpOffersNoOtherOptions()
     offered.sort();
     tested.sort();
     QCOMPARE(offered, tested);
-    QVERIFY(help.contains("Exit status:\n  0  The banner was written.\n"
-                          "  1  Standard input could not be read, or the output could not be written.\n"
-                          "  2  The input was refused; nothing was written.\n"));
+    QVERIFY(help.contains("終了ステータス:\n  0  バナーを書きました．\n"
+                          "  1  標準入力を読めなかったか、出力を書けませんでした．\n"
+                          "  2  入力を受け付けませんでした．何も書いていません．\n"));
 }
 
 void TestBannerCommand::quietStandardError_data()

@@ -858,13 +858,14 @@ void TestMainWindow::openerOutcomeDecidesTheViewer_data()
     QTest::addColumn<QString>("reason");        // empty: the editor opened, no viewer
 
     QTest::newRow("the opener succeeds") << "true" << QStringList() << "";
-    // xdg-open's status when no application takes text files.
-    QTest::newRow("the opener finds no application")
-        << "sh" << QStringList{"-c", "exit 3", "sh"} << "sh ended with exit status 3";
+    // The status xdg-open ends with when no application takes text files.
+    QTest::newRow("the opener ends with a failing status")
+        << "sh" << QStringList{"-c", "exit 3", "sh"} << "エディタを開くプログラムが失敗しました（sh の終了ステータス 3）";
     QTest::newRow("no opener is installed")
         << "/nonexistent/xdg-open" << QStringList()
-        << "/nonexistent/xdg-open was not found, so no editor could be opened";
-    QTest::newRow("the opener crashes") << "sh" << QStringList{"-c", "kill -SEGV $$", "sh"} << "sh crashed";
+        << "エディタを開くプログラム（/nonexistent/xdg-open）がインストールされていません";
+    QTest::newRow("the opener crashes")
+        << "sh" << QStringList{"-c", "kill -SEGV $$", "sh"} << "エディタを開くプログラム（sh）が異常終了しました";
 }
 
 void TestMainWindow::openerOutcomeDecidesTheViewer()
@@ -975,7 +976,7 @@ void TestMainWindow::windowIsUsableWhileTheOpenerRuns()
     release.close();
     QTRY_COMPARE_WITH_TIMEOUT(h->openerOutcomes.size(), 1, 60000);
 
-    QCOMPARE(h->openerOutcomes[0].reason, QStringLiteral("sh ended with exit status 4"));
+    QCOMPARE(h->openerOutcomes[0].reason, QStringLiteral("エディタを開くプログラムが失敗しました（sh の終了ステータス 4）"));
     if (headline.isEmpty()) {
         QVERIFY(h->messages.isEmpty());
         QVERIFY(h->viewer() && h->viewer()->isVisible());

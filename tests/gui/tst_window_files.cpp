@@ -5,9 +5,11 @@
 #include "banner_process.h"
 #include "file_contents.h"
 #include "main_window_harness.h"
+#include "program_translations.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QScopeGuard>
 
 #include <cerrno>
@@ -135,6 +137,8 @@ void TestWindowFiles::failureSaysWhatAndWhatToDo()
     QVERIFY(unchanged());
     if (obstacle == "disk fills mid-run") {
         QVERIFY2(parts[2].contains(qt_error_string(ENOSPC)), qPrintable(parts[2]));
+        // The command gives the system's reason in the language it speaks in this locale.
+        const ProgramTranslations commandLanguage(QLocale::system());
         QVERIFY2(outcome.err.contains(qt_error_string(ENOSPC)), qPrintable(outcome.err));
     }
 
