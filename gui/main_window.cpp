@@ -42,9 +42,12 @@ constexpr int kOuterHeightTwips = 4965;
 const QString kFixedSys = QStringLiteral("FixedSys");
 const QString kCaption = QStringLiteral("Orvendal");
 
+// By the family the name stands for here: Qt would find the same stand-in,
+// but only after asking fontconfig for the missing family's fallbacks, for
+// every control.
 QFont windowFont(const QString &family, double points)
 {
-    QFont font(family);
+    QFont font(installedFamilyFor(family));
     font.setPointSizeF(points);
     return font;
 }

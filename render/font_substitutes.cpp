@@ -24,6 +24,28 @@ QStringList proportionalGothicNames()
     return {kProportionalGothic, QStringLiteral("MS PGothic")};
 }
 
+// The name when it is installed, else its first installed substitute, else
+// the name: Qt's own matching then decides. The families Qt lists are looked
+// at first: hasFamily resolves a name it does not list through fontconfig's
+// fallback sort, which costs more than starting the window, and the Windows
+// gothics are never listed on Linux.
+QString installedNameOrSubstitute(const QString &name)
+{
+    const QStringList listed = QFontDatabase::families();
+    if (listed.contains(name, Qt::CaseInsensitive))
+        return name;
+    const QStringList substitutes = QFont::substitutes(name);
+    for (const QString &substitute : substitutes)
+        if (listed.contains(substitute, Qt::CaseInsensitive))
+            return substitute;
+    if (QFontDatabase::hasFamily(name))
+        return name;
+    for (const QString &substitute : substitutes)
+        if (QFontDatabase::hasFamily(substitute))
+            return substitute;
+    return name;
+}
+
 }  // namespace
 
 QStringList windowsGothicNames()
@@ -66,17 +88,8 @@ QString installedFamilyFor(const QString &name)
     const QMutexLocker locker(&knownLock);
     if (const auto found = known.constFind(name); found != known.constEnd())
         return *found;
-    QString family = name; // Qt's own matching decides when nothing here is installed
-    if (!QFontDatabase::hasFamily(name)) {
-        for (const QString &substitute : QFont::substitutes(name)) {
-            if (QFontDatabase::hasFamily(substitute)) {
-                family = substitute;
-                break;
-            }
-        }
-    }
-    known.insert(name, family);
-    return family;
+    known.insert(name, installedNameOrSubstitute(name));
+    return known.value(name);
 }
 
 bool isFontInstalled(const QString &name)
