@@ -23,6 +23,11 @@ QString undecodableTextMessage()
     return BannerCommand::tr("文字列がUTF-8ではありません．！");
 }
 
+QString nulInTextMessage()
+{
+    return BannerCommand::tr("文字列に制御文字（U+0000）は使えません．！");
+}
+
 std::optional<QString> checkWidth(int columns)
 {
     if (columns < 1)

@@ -61,6 +61,7 @@ IoResult BannerFile::open(const QString &path)
     m_file.reset();
     m_path = path;
     m_pending.clear();
+    m_lines = 0;
     m_status = IoResult::success(path);
 
     const QString target = resolvedPath(path);
@@ -90,6 +91,7 @@ IoResult BannerFile::writeLine(const QString &line)
     *end++ = '\r';
     *end++ = '\n';
     m_pending.truncate(end - m_pending.constData());
+    ++m_lines;
     if (m_pending.size() >= kWriteBytes)
         writePending();
     return m_status;
@@ -156,7 +158,10 @@ BannerFileOutcome writeBannerFile(const QString &path, const std::function<Gener
     if (IoResult opened = file.open(path); !opened.ok())
         return {GenerateResult{GenerateOutcome::SinkFailed, 0}, opened};
     const GenerateResult run = make(file);
-    if (run.outcome == GenerateOutcome::SinkFailed) {
+    // A run stopped before its first line has nothing to put in the banner's place.
+    const bool keeps = run.outcome == GenerateOutcome::Completed
+        || (run.outcome == GenerateOutcome::Stopped && file.linesWritten() > 0);
+    if (!keeps) {
         file.discard();
         return {run, file.status()};
     }

@@ -12,6 +12,7 @@
 #include "program_icon.h"
 #include "progress_box.h"
 #include "run_progress.h"
+#include "run_failures.h"
 #include "settings_rules.h"
 #include "size_choices.h"
 #include "termination_signals.h"
@@ -285,7 +286,9 @@ void MainWindow::startRun()
     const BannerSettings settings = gatherSettings();
     if (const std::optional<SettingsRefusal> refusal = checkSettings(settings)) {
         tell(QMessageBox::Information, refusal->message);
-        (refusal->error == SettingsError::ReplacementMissing ? m_replacementBox : m_textBox)
+        (refusal->error == SettingsError::ReplacementMissing || refusal->error == SettingsError::ReplacementOverlong
+             ? m_replacementBox
+             : m_textBox)
             ->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -303,6 +306,11 @@ void MainWindow::startRun()
     setRunning(false);
     focusTextBox();
 
+    // Nothing was drawn, and the previous banner stays.
+    if (const std::optional<QString> failure = drawingFailureMessage(outcome.run)) {
+        tell(QMessageBox::Warning, *failure);
+        return;
+    }
     if (!outcome.ok()) {
         tell(QMessageBox::Warning,
              failureText(tr("ファイルを書き込めませんでした！"), outcome.file,

@@ -204,6 +204,8 @@ private slots:
     void refusals();
     void refusedBeforeAnythingIsWritten_data();
     void refusedBeforeAnythingIsWritten();
+    void aRefusedLineStopsAfterTheBannersBeforeIt_data();
+    void aRefusedLineStopsAfterTheBannersBeforeIt();
     void refusalsOfTheProgram_data();
     void refusalsOfTheProgram();
     void undecodableArgumentsAreRefused_data();
@@ -220,6 +222,7 @@ private slots:
     void helpAndVersion();
     void standardInput_data();
     void standardInput();
+    void eachLineIsWrittenAsSoonAsItIsRead();
     void noTextFromATerminalIsRefused();
     void tooNarrowIsRefusedBeforeTheInputIsRead();
     void width_data();
@@ -393,12 +396,6 @@ void TestBannerCommand::refusedBeforeAnythingIsWritten_data()
         << QStringList{"--size", "20", "--dpi", "192", "-w", "26", "a"} << QByteArray()
         << "幅26桁では狭すぎます！この大きさでは１文字に27桁要ります．";
 
-    QTest::newRow("an empty line among good ones")
-        << QStringList{} << QByteArray("日本\n\nAb\n") << "標準入力の2行目：文字列を入力してください！";
-    QTest::newRow("26 characters on line 3")
-        << QStringList{} << "a\nb\n" + QString(26, u'あ').toUtf8() + "\n" << "標準入力の3行目：文字列が長すぎます！";
-    QTest::newRow("bytes that are not UTF-8 on line 2")
-        << QStringList{"-"} << QByteArray("a\n\xff\n") << "標準入力の2行目：文字列がUTF-8ではありません．！";
     QTest::newRow("an escape sequence on line 1")
         << QStringList{} << QByteArray("\x1b[31mred\n") << "標準入力の1行目：文字列に制御文字（U+001B）は使えません．！";
     QTest::newRow("no lines at all") << QStringList{} << QByteArray() << "文字列を入力してください！";
@@ -426,6 +423,56 @@ void TestBannerCommand::refusedBeforeAnythingIsWritten()
     }
 }
 
+void TestBannerCommand::aRefusedLineStopsAfterTheBannersBeforeIt_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("before"); // the lines whose banners are out by then
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("an empty line among good ones")
+        << QStringList{} << QByteArray("日本\n\nAb\n") << QByteArray("日本\n")
+        << "標準入力の2行目：文字列を入力してください！";
+    QTest::newRow("26 characters on line 3")
+        << QStringList{} << "a\nb\n" + QString(26, u'あ').toUtf8() + "\n" << QByteArray("a\nb\n")
+        << "標準入力の3行目：文字列が長すぎます！";
+    QTest::newRow("bytes that are not UTF-8 on line 2")
+        << QStringList{"-"} << QByteArray("a\n\xff\n") << QByteArray("a\n")
+        << "標準入力の2行目：文字列がUTF-8ではありません．！";
+    QTest::newRow("a line of only NUL does not end the input")
+        << QStringList{} << QByteArray("ab\n\0\ncd\n", 9) << QByteArray("ab\n")
+        << "標準入力の2行目：文字列に制御文字（U+0000）は使えません．！";
+    QTest::newRow("a character of 10,000 combining marks")
+        << QStringList{"--size", "200"} << "a\n" + (QStringLiteral("a") + QString(10000, QChar(0x0301))).toUtf8()
+        << QByteArray("a\n") << "標準入力の2行目：文字列が長すぎます！";
+    QTest::newRow("a character of 33 combining marks")
+        << QStringList{} << "a\n" + (QStringLiteral("a") + QString(32, QChar(0x0301))).toUtf8() << QByteArray("a\n")
+        << "標準入力の2行目：文字列の1文字目は符号位置が多すぎます！１文字に32個までです．";
+}
+
+void TestBannerCommand::aRefusedLineStopsAfterTheBannersBeforeIt()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, before);
+    QFETCH(QString, message);
+
+    const CommandOutcome written = runInProcess(parsed(arguments, false), before);
+    QCOMPARE(written.exitCode, 0);
+    // On standard output, as any filter: what came before is out.
+    const CommandOutcome streamed = runInProcess(parsed(arguments, false), input);
+    QCOMPARE(streamed.exitCode, 2);
+    QCOMPARE(streamed.err, "orvendal-banner: " + message + "\n");
+    QCOMPARE(streamed.out, written.out);
+    // A file is all or nothing.
+    QTemporaryDir directory;
+    const QString path = directory.filePath("banner.txt");
+    const CommandOutcome filed = runInProcess(parsed(QStringList{"-o", path} + arguments, false), input);
+    QCOMPARE(filed.exitCode, 2);
+    QCOMPARE(filed.err, "orvendal-banner: " + message + "\n");
+    QVERIFY(!QFile::exists(path));
+}
+
 void TestBannerCommand::refusalsOfTheProgram_data()
 {
     // One of each kind, through the program as a script runs it.
@@ -439,7 +486,7 @@ void TestBannerCommand::refusalsOfTheProgram_data()
     QTest::newRow("by the width") << QStringList{"--size", "20", "-w", "13", "a"} << QByteArray()
                                   << "幅13桁では狭すぎます！この大きさでは１文字に14桁要ります．";
     QTest::newRow("by a line of standard input")
-        << QStringList{} << QByteArray("日本\n\nAb\n") << "標準入力の2行目：文字列を入力してください！";
+        << QStringList{} << QByteArray("\nAb\n") << "標準入力の1行目：文字列を入力してください！";
 }
 
 void TestBannerCommand::refusalsOfTheProgram()
@@ -690,6 +737,28 @@ void TestBannerCommand::standardInput()
     QCOMPARE(written.exitCode, 0);
     QStringEncoder encoder(QStringConverter::System);
     QCOMPARE(fileContents(path), QByteArray(encoder.encode(QString::fromUtf8(printed.out).replace("\n", "\r\n"))));
+}
+
+void TestBannerCommand::eachLineIsWrittenAsSoonAsItIsRead()
+{
+    BannerSettings twenty = makeSettings(QString(), 20);
+    const QByteArray first = engineBanners(twenty, {"日本"});
+    QProcess process;
+    process.setProcessEnvironment(headlessEnvironment());
+    process.start(QStringLiteral(ORVENDAL_BANNER_PROGRAM), {"--size", "20"});
+    QVERIFY(process.waitForStarted());
+    // The second line is written only once the first banner is out: a
+    // command that waited for the end of its input would hang here.
+    process.write("日本\n");
+    QByteArray out;
+    while (out.size() < first.size() && process.waitForReadyRead(30000))
+        out += process.readAllStandardOutput();
+    QCOMPARE(out, first);
+    process.write("口\n");
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(out + process.readAllStandardOutput(), engineBanners(twenty, {"日本", "口"}));
 }
 
 void TestBannerCommand::noTextFromATerminalIsRefused()
