@@ -324,6 +324,19 @@ void TestBannerCommand::refusals_data()
     QTest::newRow("26 characters") << QStringList{QString(26, u'あ')} << "文字列が長すぎます！";
     QTest::newRow("too long wins over a bad size")
         << QStringList{"--size", "5", QString(26, u'a')} << "文字列が長すぎます！";
+    QTest::newRow("a character of 10,000 combining marks")
+        << QStringList{"--size", "200", "a" + QString(10000, QChar(0x0301))}
+        << "文字列の1文字目は符号位置が多すぎます！１文字に32個までです．";
+    QTest::newRow("a character of 101 emoji joined by ZWJ")
+        << QStringList{"--dpi", "480", "--size", "200",
+                       "a" + QString::fromUcs4(U"👩") + QString::fromUcs4(U"\u200D👩").repeated(100)}
+        << "文字列の2文字目は符号位置が多すぎます！１文字に32個までです．";
+    QTest::newRow("क and 30,000 spacing vowel signs")
+        << QStringList{"--dpi", "480", "--size", "200", QStringLiteral("क") + QString(30000, QChar(0x093E))}
+        << "文字列の1文字目は符号位置が多すぎます！１文字に32個までです．";
+    QTest::newRow("a replacement of 33 code points")
+        << QStringList{"--char", "a" + QString(32, QChar(0x0301)), "a"}
+        << "置き換えキャラクタの1文字目は符号位置が多すぎます！１文字に32個までです．";
     QTest::newRow("empty text") << QStringList{""} << "文字列を入力してください！";
     QTest::newRow("no text") << QStringList{"--bold"} << "文字列を入力してください！";
     QTest::newRow("two texts") << QStringList{"a", "b"} << "文字列は１つだけ指定してください！";

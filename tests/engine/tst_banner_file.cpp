@@ -307,6 +307,9 @@ void TestBannerFile::bannerFileOfARun_data()
     QTest::newRow("completed: the whole banner") << "complete" << first + blank.repeated(6) << 7;
     QTest::newRow("stopped: the lines finished so far") << "stop" << first + blank << 2;
     QTest::newRow("a refused line: the previous banner") << "refuse" << QByteArray("old\r\n") << 0;
+    QTest::newRow("stopped before its first line: the previous banner")
+        << "stop before a line" << QByteArray("old\r\n") << 0;
+    QTest::newRow("no picture to draw in: the previous banner") << "no picture" << QByteArray("old\r\n") << 0;
 }
 
 void TestBannerFile::bannerFileOfARun()
@@ -323,7 +326,9 @@ void TestBannerFile::bannerFileOfARun()
     FakeRenderer renderer;
     renderer.setArt(QStringLiteral("X"), {"##", "##"});
     RecordingProgressSink progress;
-    progress.stopAfterYields = ending == "stop" ? 3 : -1;
+    progress.stopAfterYields = ending == "stop" ? 3 : ending == "stop before a line" ? 1 : -1;
+    if (ending == "no picture")
+        renderer.refusePictures();
     QList<int> counted;
     const auto onLine = [&counted](int lines) { counted.append(lines); };
 
@@ -339,9 +344,10 @@ void TestBannerFile::bannerFileOfARun()
     }
     QVERIFY2(outcome.ok(), qPrintable(outcome.file.reason));
     QCOMPARE(outcome.file.path, path);
-    QCOMPARE(outcome.run.outcome, ending == "complete" ? GenerateOutcome::Completed
-                                   : ending == "stop"  ? GenerateOutcome::Stopped
-                                                       : GenerateOutcome::SinkFailed);
+    QCOMPARE(outcome.run.outcome, ending == "complete"                              ? GenerateOutcome::Completed
+                                   : ending == "stop" || ending == "stop before a line" ? GenerateOutcome::Stopped
+                                   : ending == "no picture"                             ? GenerateOutcome::NoPicture
+                                                                                        : GenerateOutcome::SinkFailed);
     QTEST(fileContents(path), "expected");
     QFETCH(int, linesCounted);
     QList<int> expectedCounts;
