@@ -1,9 +1,16 @@
 #include "banner_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace orvendal {
 
@@ -22,13 +29,25 @@ QString resolvedPath(const QString &path)
     return info.isSymLink() ? QString() : info.filePath();
 }
 
+// The context these texts are translated in.
+struct BannerFileText {
+    Q_DECLARE_TR_FUNCTIONS(BannerFileText)
+};
+
 // Something at the path that is neither a regular file nor a folder: a
 // device, a pipe, a terminal. Renaming a file onto /dev/null as root would
-// destroy the device, so these are written in place.
+// destroy the device, so these are written in place. Asked of the system,
+// which follows /dev/stdout and /proc/self/fd/N to a pipe that has no name.
 bool isSpecialFile(const QString &path)
 {
+#ifdef Q_OS_UNIX
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)
+        && !S_ISDIR(status.st_mode);
+#else
     const QFileInfo info(path);
     return info.exists() && !info.isFile() && !info.isDir();
+#endif
 }
 
 // The file that counts each line it takes.
@@ -64,17 +83,40 @@ IoResult BannerFile::open(const QString &path)
     m_lines = 0;
     m_status = IoResult::success(path);
 
-    const QString target = resolvedPath(path);
-    if (target.isEmpty())
+    if (isSpecialFile(path))
+        return openSpecialFile(path);
+    if (resolvedPath(path).isEmpty())
         return fail(qt_error_string(ELOOP));
-    if (isSpecialFile(target))
-        m_file = std::make_unique<QFile>(target);
-    else
-        m_file = std::make_unique<QSaveFile>(path); // follows symlinks itself
+    m_file = std::make_unique<QSaveFile>(path); // follows symlinks itself
     // Unbuffered: every block reaches the file with its own write, so a
     // failure is seen, with its reason, at the block that caused it.
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(m_file->errorString());
+    return m_status;
+}
+
+IoResult BannerFile::openSpecialFile(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    // Without blocking: a pipe nobody reads would hold the caller, and the
+    // window with it, until somebody did.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(errno == ENXIO ? BannerFileText::tr("このパイプを読んでいるプログラムがありません")
+                                   : qt_error_string(errno));
+    // Once a reader is there, it sets the pace.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(file->errorString());
+    }
+    m_file = std::move(file);
+#else
+    m_file = std::make_unique<QFile>(path);
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(m_file->errorString());
+#endif
     return m_status;
 }
 

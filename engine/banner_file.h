@@ -46,6 +46,7 @@ public:
     const IoResult &status() const { return m_status; }
 
 private:
+    IoResult openSpecialFile(const QString &path);
     void writePending();
     IoResult fail(const QString &reason);
 

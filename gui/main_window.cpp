@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "banner_file.h"
+#include "banner_location.h"
 #include "banner_settings.h"
 #include "banner_viewer_window.h"
 #include "blank_banner.h"
@@ -293,6 +294,13 @@ void MainWindow::startRun()
         return;
     }
 
+    // Made for each banner: the documents folder may have been removed meanwhile.
+    if (const IoResult folder = makeFoldersFor(m_services.bannerFilePath); !folder.ok()) {
+        tell(QMessageBox::Warning,
+             failureText(tr("フォルダを作れませんでした！"), folder,
+                         tr("フォルダを作れる場所か、書き込めるかを確かめてから、もう一度はじめてください．")));
+        return;
+    }
     setRunning(true);
     RunProgress progress(*m_progressBox, &m_closing, m_services.eventInterval);
     const BannerFileOutcome outcome =
