@@ -159,8 +159,8 @@ void TestBannerLocation::foldersAreMadeWithTheirOwnReason()
     // A file where a folder must go: named, with the system's reason.
     QVERIFY(makeFile(dir.filePath(QStringLiteral("file"))));
     const IoResult failed = makeFoldersFor(dir.filePath(QStringLiteral("file/sub/Vorlett（無題）.txt")));
-    QCOMPARE(failed.path, dir.filePath(QStringLiteral("file/sub")));
-    QCOMPARE(failed.reason, qt_error_string(ENOTDIR));
+    QCOMPARE(failed.path, dir.filePath(QStringLiteral("file")));
+    QCOMPARE(failed.reason, qt_error_string(EEXIST));
 }
 
 void TestBannerLocation::defaultPathIsBesideAWritableProgram()
