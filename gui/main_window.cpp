@@ -27,6 +27,8 @@
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleHints>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -265,6 +267,19 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // A double or triple click is one press, as a held Enter is: the clicks
+    // after the first come within the double-click interval, by the events'
+    // own times, and start nothing.
+    if (watched == m_startButton
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const bool again = event->type() == QEvent::MouseButtonDblClick
+            || (m_lastStartPress && mouse->timestamp() - *m_lastStartPress
+                    < quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
+        m_lastStartPress = mouse->timestamp();
+        if (again)
+            return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
