@@ -16,26 +16,8 @@
         <translation>Check that the disk has room and that the file and its folder can be written.</translation>
     </message>
     <message>
-        <source>標準出力に書けませんでした．</source>
-        <translation>Could not write to standard output.</translation>
-    </message>
-    <message>
         <source>フォント「%1」が見つからないので「%2」を使います．</source>
         <translation>Font “%1” was not found, so “%2” is used.</translation>
-    </message>
-    <message>
-        <source>
-Exit status:
-  0  The banner was written.
-  1  Standard input could not be read, or the output could not be written.
-  2  The input was refused; nothing was written.
-</source>
-        <translation>
-Exit status:
-  0  The banner was written.
-  1  Standard input could not be read, or the output could not be written.
-  2  The input was refused; nothing was written.
-</translation>
     </message>
     <message>
         <source>Writes TEXT as a banner of ordinary characters.</source>
@@ -129,12 +111,54 @@ Exit status:
         <source>標準入力の%1行目：%2</source>
         <translation>Standard input, line %1: %2</translation>
     </message>
+    <message>
+        <source>
+Exit status:
+  0  The banner was written.
+  1  Standard input could not be read, or the output could not be written.
+  2  The input was refused: with -o, nothing was written; on standard output,
+     the banners of the lines before the one refused were.
+</source>
+        <translation>
+Exit status:
+  0  The banner was written.
+  1  Standard input could not be read, or the output could not be written.
+  2  The input was refused: with -o, nothing was written; on standard output,
+     the banners of the lines before the one refused were.
+</translation>
+    </message>
+    <message>
+        <source>文字列に制御文字（U+0000）は使えません．！</source>
+        <translation>The text cannot contain a control character (U+0000)!</translation>
+    </message>
+    <message>
+        <source>標準出力に書けませんでした．（%1）</source>
+        <translation>Could not write to standard output. (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>BannerFileText</name>
+    <message>
+        <source>このパイプを読んでいるプログラムがありません</source>
+        <translation>no program is reading this pipe</translation>
+    </message>
 </context>
 <context>
     <name>BlankBanner</name>
     <message>
         <source>フォント「%1」にはこの文字列の見える字形がないので、バナーは空白だけになりました．ほかのフォントを選んでください．</source>
         <translation>Font “%1” has no visible glyphs for this text, so the banner is only blanks. Please choose another font.</translation>
+    </message>
+</context>
+<context>
+    <name>RunFailures</name>
+    <message>
+        <source>文字列の%1文字目は幅が広すぎます！１文字に描ける幅は%2文字分までです．</source>
+        <translation>Character %1 of the text is too wide! One character may be drawn at most %2 characters wide.</translation>
+    </message>
+    <message>
+        <source>文字を描くためのメモリが足りません！文字を小さくするか，文字列を短くしてください．</source>
+        <translation>Not enough memory to draw the text! Choose a smaller size or a shorter text.</translation>
     </message>
 </context>
 <context>
@@ -174,6 +198,41 @@ Exit status:
     <message>
         <source>フォント名</source>
         <translation>The font name</translation>
+    </message>
+    <message>
+        <source>%1の%2文字目は符号位置が多すぎます！１文字に%3個までです．</source>
+        <translation>%1: character %2 has too many code points! One character may have at most %3.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowProgram</name>
+    <message>
+        <source>Draws a text as a banner of ordinary characters, written to Vorlett（無題）.txt and opened in an editor.</source>
+        <translation>Draws a text as a banner of ordinary characters, written to Vorlett（無題）.txt and opened in an editor.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Displays version information.</translation>
+    </message>
+    <message>
+        <source>
+Exit status:
+  0  The window was closed.
+  1  There is no display to open the window on.
+</source>
+        <translation>
+Exit status:
+  0  The window was closed.
+  1  There is no display to open the window on.
+</translation>
+    </message>
+    <message>
+        <source>画面がありません．DISPLAYかWAYLAND_DISPLAYを確かめてください．</source>
+        <translation>There is no display. Check DISPLAY or WAYLAND_DISPLAY.</translation>
     </message>
 </context>
 <context>
@@ -258,6 +317,14 @@ Exit status:
     <message>
         <source>ファイルはできています．テキストエディタで開いてください．</source>
         <translation>The file is written. Please open it in a text editor.</translation>
+    </message>
+    <message>
+        <source>フォルダを作れませんでした！</source>
+        <translation>Could not make the folder!</translation>
+    </message>
+    <message>
+        <source>フォルダを作れる場所か、書き込めるかを確かめてから、もう一度はじめてください．</source>
+        <translation>Check that the folder can be made there and written to, then start again.</translation>
     </message>
 </context>
 </TS>

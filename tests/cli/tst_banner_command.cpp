@@ -1011,7 +1011,8 @@ void TestBannerCommand::helpOffersNoOtherOptions()
     QCOMPARE(offered, tested);
     QVERIFY(help.contains("Exit status:\n  0  The banner was written.\n"
                           "  1  Standard input could not be read, or the output could not be written.\n"
-                          "  2  The input was refused; nothing was written.\n"));
+                          "  2  The input was refused: with -o, nothing was written; on standard output,\n"
+                          "     the banners of the lines before the one refused were.\n"));
 }
 
 void TestBannerCommand::quietStandardError_data()
