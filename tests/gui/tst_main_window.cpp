@@ -45,6 +45,7 @@
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QStyleHints>
+#include <QFontMetricsF>
 #include <QTest>
 #include <QTimer>
 
@@ -954,7 +955,20 @@ void TestMainWindow::viewerShowsAndCopiesTheWholeBanner()
     auto *view = viewer->findChild<QPlainTextEdit *>("bannerView");
     QVERIFY(view->isReadOnly());
     QCOMPARE(view->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QVERIFY(QFontInfo(view->font()).fixedPitch());
+    // What the view must be is a font that draws every banner line at one
+    // width, whatever fontconfig says of its spacing (Noto Sans Mono says nothing).
+    const QFontMetricsF metrics(view->font());
+    QStringList shown = view->toPlainText().split(u'\n');
+    if (shown.last().isEmpty()) // after the last line's end
+        shown.removeLast();
+    QVERIFY(shown.size() > 1);
+    const qreal lineWidth = metrics.horizontalAdvance(shown.first());
+    for (const QString &line : shown)
+        QVERIFY2(qAbs(metrics.horizontalAdvance(line) - lineWidth) < 0.5,
+                 qPrintable(QStringLiteral("%1 against %2: %3")
+                                .arg(metrics.horizontalAdvance(line))
+                                .arg(lineWidth)
+                                .arg(line)));
     // Wider and taller than the screen allows the window: it scrolls both ways.
     QVERIFY(view->horizontalScrollBar()->maximum() > 0);
     QVERIFY(view->verticalScrollBar()->maximum() > 0);
