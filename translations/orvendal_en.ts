@@ -92,10 +92,6 @@
         <translation>The text is not UTF-8!</translation>
     </message>
     <message>
-        <source>幅は1桁以上の整数で指定してください．！</source>
-        <translation>Please give the width as a whole number of at least 1 column!</translation>
-    </message>
-    <message>
         <source>幅は--widthと--terminalのどちらか一方で指定してください．！</source>
         <translation>Please give the width with only one of --width and --terminal!</translation>
     </message>
@@ -134,6 +130,10 @@ Exit status:
     <message>
         <source>標準出力に書けませんでした．（%1）</source>
         <translation>Could not write to standard output. (%1)</translation>
+    </message>
+    <message>
+        <source>幅は1から%1桁までの整数で指定してください．！</source>
+        <translation>Please give the width as a whole number of columns from 1 to %1!</translation>
     </message>
 </context>
 <context>
