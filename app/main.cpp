@@ -2,12 +2,33 @@
 #include "main_window.h"
 #include "program_translations.h"
 #include "termination_signals.h"
+#include "window_options.h"
 
 #include <QApplication>
 #include <QLocale>
 
+#include <cstdio>
+#include <memory>
+
 int main(int argc, char *argv[])
 {
+    {
+        // Answered without a display: QApplication would abort without one.
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("orvendal"));
+        const orvendal::ProgramTranslations translations(QLocale::system());
+        const QStringList arguments = QCoreApplication::arguments();
+        const orvendal::WindowOptions options = orvendal::parseWindowOptions(arguments);
+        if (options.action != orvendal::WindowOptions::Action::OpenWindow) {
+            std::fputs(options.text.toUtf8().constData(), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        if (!orvendal::hasDisplay(arguments)) {
+            std::fprintf(stderr, "orvendal: %s\n", orvendal::noDisplayMessage().toUtf8().constData());
+            return 1;
+        }
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvendal"));
     // The Wayland app id, by which the desktop finds the launcher and its icon.

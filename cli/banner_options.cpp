@@ -38,7 +38,8 @@ QString exitStatusHelp()
                              "終了ステータス:\n"
                              "  0  バナーを書きました．\n"
                              "  1  標準入力を読めなかったか、出力を書けませんでした．\n"
-                             "  2  入力を受け付けませんでした．何も書いていません．\n");
+                             "  2  入力を受け付けませんでした．-o では何も書いていません．標準出力には、\n"
+                             "     受け付けなかった行より前の行のバナーが出ています．\n");
 }
 
 // A whole number, or 0 (refused with its range) when the value is none.
@@ -143,15 +144,20 @@ BannerOptions parseBannerOptions(const CommandArguments &decoded, bool inputIsTe
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1)
         return refused(BannerCommand::tr("文字列は１つだけ指定してください！"));
-    // "-" reads standard input even from a terminal, as cat - does.
-    options.readsInput = positional.value(0) == u"-" || (positional.isEmpty() && !inputIsTerminal);
+    // "-" reads standard input even from a terminal, as cat - does; after
+    // "--" it is the text "-", as every argument there is a text.
+    const qsizetype endOfOptions = arguments.indexOf(QStringLiteral("--"));
+    const bool dashIsText = endOfOptions >= 0 && arguments.lastIndexOf(QStringLiteral("-")) > endOfOptions;
+    options.readsInput = (positional.value(0) == u"-" && !dashIsText) || (positional.isEmpty() && !inputIsTerminal);
 
     BannerSettings &settings = options.settings;
     // As the window's text box takes a pasted text: line breaks and tabs become spaces.
     settings.text = options.readsInput ? QString() : singleLineText(positional.value(0));
     if (parser.isSet(replacement)) {
         settings.glyphMode = GlyphMode::Specified;
-        settings.replacement = singleLineText(parser.value(replacement));
+        // As given: a tab or a line break is refused as any control
+        // character is, not turned into a blank banner.
+        settings.replacement = parser.value(replacement);
     }
     settings.fontSize = BannerSettings().fontSize;
     if (parser.isSet(size)) {

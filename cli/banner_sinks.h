@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringEncoder>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace orvendal {
@@ -30,13 +31,22 @@ public:
         char *end = m_encoder.appendToBuffer(m_bytes.data(), line);
         *end++ = '\n';
         const auto size = std::size_t(end - m_bytes.constData());
-        return std::fwrite(m_bytes.constData(), 1, size, m_stream) == size;
+        errno = 0;
+        if (std::fwrite(m_bytes.constData(), 1, size, m_stream) == size)
+            return true;
+        m_error = errno;
+        return false;
     }
+
+    // Whether a line could not be written, and the system's error number then.
+    bool failed() const { return m_error != -1; }
+    int error() const { return m_error; }
 
 private:
     std::FILE *m_stream;
     QStringEncoder m_encoder{QStringConverter::Utf8};
     QByteArray m_bytes;
+    int m_error = -1;
 };
 
 }  // namespace orvendal

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <limits>
+
 namespace orvendal {
 
 namespace {
@@ -23,10 +25,16 @@ QString undecodableTextMessage()
     return BannerCommand::tr("文字列がUTF-8ではありません．！");
 }
 
+QString nulInTextMessage()
+{
+    return BannerCommand::tr("文字列に制御文字（U+0000）は使えません．！");
+}
+
 std::optional<QString> checkWidth(int columns)
 {
+    // 0 also stands for a value that is no int: too large, or not a number.
     if (columns < 1)
-        return BannerCommand::tr("幅は1桁以上の整数で指定してください．！");
+        return BannerCommand::tr("幅は1から%1桁までの整数で指定してください．！").arg(std::numeric_limits<int>::max());
     return std::nullopt;
 }
 

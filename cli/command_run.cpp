@@ -13,6 +13,7 @@
 #include "image_renderer.h"
 #include "input_texts.h"
 #include "make_banner.h"
+#include "run_failures.h"
 #include "settings_rules.h"
 #include "terminal.h"
 
@@ -22,6 +23,7 @@
 #include <QList>
 #include <QString>
 
+#include <cerrno>
 #include <variant>
 
 namespace orvendal {
@@ -71,79 +73,139 @@ int refuse(std::FILE *err, const QString &refusal)
 
 }  // namespace
 
+namespace {
+
+// Where the banners go: standard output as each is made, or the file, whole
+// at the end or not at all.
+class BannerOutput {
+public:
+    BannerOutput(const QString &path, std::FILE *out) : m_path(path), m_out(out), m_stream(out) {}
+
+    IoResult open() { return m_path.isEmpty() ? IoResult::success(QString()) : m_file.open(m_path); }
+    LineSink &lines() { return m_path.isEmpty() ? static_cast<LineSink &>(m_stream) : m_file; }
+    bool toFile() const { return !m_path.isEmpty(); }
+
+    // After each banner: a reader of the pipe sees it at once. Nothing when
+    // it went out, else the system's reason.
+    QString flush()
+    {
+        if (toFile())
+            return QString();
+        errno = 0;
+        if (m_stream.failed() || std::fflush(m_out) != 0)
+            return qt_error_string(m_stream.failed() ? m_stream.error() : errno);
+        return QString();
+    }
+    IoResult commit() { return toFile() ? m_file.commit() : IoResult::success(QString()); }
+    void discard()
+    {
+        if (toFile())
+            m_file.discard();
+    }
+    const IoResult &fileStatus() const { return m_file.status(); }
+
+private:
+    QString m_path;
+    std::FILE *m_out;
+    StreamLineSink m_stream;
+    BannerFile m_file;
+};
+
+int cannotWriteOutput(std::FILE *err, const QString &reason)
+{
+    print(err, QStringLiteral("orvendal-banner: %1\n")
+                   .arg(BannerCommand::tr("標準出力に書けませんでした．（%1）").arg(reason)));
+    return kExitFailed;
+}
+
+}  // namespace
+
 int runBannerCommand(const BannerOptions &options, std::FILE *in, std::FILE *out, std::FILE *err)
 {
     BannerSettings settings = options.settings;
     const float twipsPerPixel = kTwipsPerInch / float(options.dotsPerInch);
     ImageRenderer renderer({twipsPerPixel, twipsPerPixel});
 
-    // Every refusal before anything is written; the width's before the
-    // input is read, which may be long.
+    // Every refusal of the options before anything is written; the width's
+    // before the input is read, which may be long.
     const std::optional<int> width = options.terminalWidth ? terminalColumns() : options.width;
     const std::variant<int, QString> perRow = charactersPerRow(settings, renderer.resolution(), width);
     if (const auto *refused = std::get_if<QString>(&perRow))
         return refuse(err, *refused);
-    QStringList texts{settings.text};
-    if (options.readsInput) {
-        QFile input;
-        InputTexts read;
-        if (input.open(in, QIODevice::ReadOnly))
-            read = readInputTexts(input);
-        else
-            read.readError = input.errorString();
-        if (!read.readError.isEmpty()) {
-            print(err, QStringLiteral("orvendal-banner: %1\n")
-                           .arg(BannerCommand::tr("標準入力を読めませんでした．（%1）").arg(read.readError)));
-            return kExitFailed;
-        }
-        if (read.refusal)
-            return refuse(err, *read.refusal);
-        texts = read.texts;
-    }
-    QList<QStringList> rows; // of each text
-    for (const QString &text : texts)
-        rows.append(wrapIntoRows(text, std::get<int>(perRow)));
 
-    SilentProgress progress;
-    QList<int> blank; // the banners the font drew nothing of
-    const auto makeBanners = [&](LineSink &lines) {
-        GenerateResult made;
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            std::int64_t darkCells = 0;
-            for (const QString &row : rows[i]) {
-                settings.text = row;
-                made = makeBanner(settings, renderer, lines, progress);
-                if (made.outcome != GenerateOutcome::Completed)
-                    return made;
-                darkCells += made.darkCells;
-            }
-            if (isBlankBanner(texts[i], {GenerateOutcome::Completed, darkCells}))
-                blank.append(int(i));
-        }
-        return made;
-    };
-    if (options.outputPath.isEmpty()) {
-        StreamLineSink lines(out);
-        const GenerateResult result = makeBanners(lines);
-        if (result.outcome != GenerateOutcome::Completed || std::fflush(out) != 0) {
-            print(err, QStringLiteral("orvendal-banner: %1\n").arg(BannerCommand::tr("標準出力に書けませんでした．")));
-            return kExitFailed;
-        }
-    } else {
-        const BannerFileOutcome outcome = writeBannerFile(options.outputPath, makeBanners);
-        if (!outcome.ok())
-            return failed(err, outcome.file);
-    }
+    // Told before the first banner: a stream of them may never end.
     // Any of a family's names, with or without Qt's foundry suffix, is found.
+    renderer.setFont(fontRequestFor(settings));
     if (options.fontGiven && !isFontInstalled(settings.fontName))
         print(err, QStringLiteral("orvendal-banner: %1\n")
                        .arg(BannerCommand::tr("フォント「%1」が見つからないので「%2」を使います．")
                                 .arg(settings.fontName, renderer.fontFamily())));
-    for (const int i : blank) {
-        const QString message = blankBannerMessage(renderer.fontFamily());
-        print(err, QStringLiteral("orvendal-banner: %1\n").arg(options.readsInput ? atInputLine(message, i + 1)
-                                                                                  : message));
+
+    BannerOutput output(options.outputPath, out);
+    if (IoResult opened = output.open(); !opened.ok())
+        return failed(err, opened);
+
+    SilentProgress progress;
+    QStringList blankNotices; // a file's, told once it is written
+    const auto numbered = [&](const QString &message, int lineNumber) {
+        return options.readsInput ? atInputLine(message, lineNumber) : message;
+    };
+    // One text's banner, in rows when a width is asked for; nothing when it went out.
+    const auto makeBannerOf = [&](const QString &text, int lineNumber) -> std::optional<int> {
+        std::int64_t darkCells = 0;
+        for (const QString &row : wrapIntoRows(text, std::get<int>(perRow))) {
+            settings.text = row;
+            const GenerateResult made = makeBanner(settings, renderer, output.lines(), progress);
+            if (const std::optional<QString> failure = drawingFailureMessage(made)) {
+                output.discard();
+                print(err, QStringLiteral("orvendal-banner: %1\n").arg(numbered(*failure, lineNumber)));
+                return made.outcome == GenerateOutcome::CharacterTooWide ? kExitRefused : kExitFailed;
+            }
+            if (made.outcome != GenerateOutcome::Completed)
+                return output.toFile() ? failed(err, output.fileStatus()) : cannotWriteOutput(err, output.flush());
+            darkCells += made.darkCells;
+        }
+        if (const QString reason = output.flush(); !reason.isEmpty())
+            return cannotWriteOutput(err, reason);
+        if (isBlankBanner(text, {GenerateOutcome::Completed, darkCells})) {
+            const QString notice = QStringLiteral("orvendal-banner: %1\n")
+                                       .arg(numbered(blankBannerMessage(renderer.fontFamily()), lineNumber));
+            if (output.toFile())
+                blankNotices.append(notice);
+            else
+                print(err, notice);
+        }
+        return std::nullopt;
+    };
+
+    if (!options.readsInput) {
+        if (const std::optional<int> status = makeBannerOf(settings.text, 1))
+            return *status;
+    } else {
+        // Each line's banner as soon as the line has come, as a filter does.
+        InputLines input(in);
+        for (int number = 1;; ++number) {
+            const InputLine line = input.next();
+            if (line.kind == InputLine::Kind::End)
+                break;
+            if (line.kind == InputLine::Kind::Refused) {
+                output.discard();
+                return refuse(err, line.text);
+            }
+            if (line.kind == InputLine::Kind::Failed) {
+                output.discard();
+                print(err, QStringLiteral("orvendal-banner: %1\n")
+                               .arg(BannerCommand::tr("標準入力を読めませんでした．（%1）").arg(line.text)));
+                return kExitFailed;
+            }
+            if (const std::optional<int> status = makeBannerOf(line.text, number))
+                return *status;
+        }
     }
+    if (IoResult committed = output.commit(); !committed.ok())
+        return failed(err, committed);
+    for (const QString &notice : blankNotices)
+        print(err, notice);
     return kExitSuccess;
 }
 

@@ -1,45 +1,69 @@
 #include "input_texts.h"
 
+#include "character_bounds.h"
 #include "command_rules.h"
 #include "settings_rules.h"
 #include "text_characters.h"
 
-#include <QFileDevice>
 #include <QStringDecoder>
+
+#include <cerrno>
 
 namespace orvendal {
 
-InputTexts readInputTexts(QFileDevice &input)
+qsizetype maxInputLineBytes()
 {
-    InputTexts read;
-    for (int number = 1;; ++number) {
-        QByteArray line = input.readLine();
-        if (line.isEmpty())
-            break; // the end, or a failure told below
-        if (line.endsWith('\n'))
-            line.chop(1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        // As the window's text box takes a pasted text: tabs become spaces.
-        const QString text = singleLineText(utf8(line));
-        if (utf8.hasError()) {
-            read.refusal = atInputLine(undecodableTextMessage(), number);
-            return read;
-        }
-        if (std::optional<SettingsRefusal> refused = checkText(text)) {
-            read.refusal = atInputLine(refused->message, number);
-            return read;
-        }
-        read.texts.append(text);
+    return qsizetype(kMaxTextCharacters) * kMaxCodePointsPerCharacter * 4 + 1;
+}
+
+InputLine InputLines::refuse(const QString &message)
+{
+    m_done = true;
+    return {InputLine::Kind::Refused, atInputLine(message, m_number)};
+}
+
+InputLine InputLines::next()
+{
+    if (m_done)
+        return {};
+    m_line.clear();
+    ++m_number;
+    errno = 0;
+    int byte;
+    // Byte by byte, so a line is taken as soon as its LF has come, however
+    // little the pipe holds after it.
+    while ((byte = std::getc(m_input)) != EOF && byte != '\n') {
+        // A NUL would end the text in a C string; no text the user meant holds one.
+        if (byte == 0)
+            return refuse(nulInTextMessage());
+        if (m_line.size() == maxInputLineBytes())
+            return refuse(textTooLongMessage());
+        m_line.append(char(byte));
     }
-    if (input.error() != QFileDevice::NoError) {
-        read.readError = input.errorString();
-        return read;
+    if (byte == EOF) {
+        if (std::ferror(m_input)) {
+            m_done = true;
+            return {InputLine::Kind::Failed, qt_error_string(errno)};
+        }
+        if (m_line.isEmpty()) {
+            m_done = true;
+            // No line at all is refused as an empty TEXT is; a last line
+            // without its LF is a line.
+            if (m_number == 1)
+                return {InputLine::Kind::Refused, checkText(QString())->message};
+            return {};
+        }
     }
-    if (read.texts.isEmpty())
-        read.refusal = checkText(QString())->message;
-    return read;
+    if (m_line.endsWith('\r'))
+        m_line.chop(1);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    // As the window's text box takes a pasted text: tabs become spaces.
+    const QString text = singleLineText(utf8(m_line));
+    if (utf8.hasError())
+        return refuse(undecodableTextMessage());
+    if (std::optional<SettingsRefusal> refused = checkText(text))
+        return refuse(refused->message);
+    return {InputLine::Kind::Text, text};
 }
 
 }  // namespace orvendal

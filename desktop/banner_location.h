@@ -1,10 +1,13 @@
 #pragma once
 
+#include "io_result.h"
+
 #include <QString>
 
 namespace orvendal {
 
-// "Vorlett（無題）.txt" in the given directory, joined with one separator.
+// "Vorlett（無題）.txt" in the given directory, joined with one separator,
+// made absolute: an opener could take a path starting with "-" for an option.
 QString bannerFilePath(const QString &directory);
 
 // Whether the program in this folder is an installed copy: a bin/ folder
@@ -18,10 +21,23 @@ bool isInstalledCopy(const QString &programDirectory);
 // installed copy, the user's documents folder, when one is known.
 QString bannerDirectory(const QString &programDirectory, bool besideProgram, const QString &documentsDirectory);
 
+// The user's documents folder: the desktop's (XDG user folders) when it is
+// absolute and the home is known, else Documents in `home`. A relative
+// user folder is ignored, as the XDG specification says.
+QString documentsDirectory(const QString &desktopDocuments, bool homeFromEnvironment, const QString &home);
+
+// $HOME when it is an absolute path, else the account's home from the
+// password database; empty when neither is known.
+QString accountHome();
+
 // The banner file of the running program, in its bannerDirectory(): beside a
-// copy that is not installed and whose folder can be written. The documents
-// folder is made when it is chosen and missing; if that fails, opening the
-// file says so with this path.
+// copy that is not installed and whose folder can be written. Always an
+// absolute path; nothing is made on disk.
 QString defaultBannerFilePath();
+
+// Makes the folders the file at `path` goes into, when they are missing:
+// called before each banner is written, so a folder removed meanwhile is
+// made again. A failure names the folder that could not be made and why.
+IoResult makeFoldersFor(const QString &path);
 
 }  // namespace orvendal

@@ -6,6 +6,13 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <climits>
+#endif
+
 namespace orvendal {
 
 namespace {
@@ -44,6 +51,29 @@ EditorCommand editorCommandFor(const QString &path)
 #endif
 }
 
+namespace {
+
+#ifdef Q_OS_UNIX
+// In the child, between fork and exec: every descriptor but standard input,
+// output and error is closed by the exec, whoever opened it and however.
+// Marked rather than closed, so QProcess still hears of a failed exec.
+void keepOnlyStandardDescriptors()
+{
+#ifdef CLOSE_RANGE_CLOEXEC
+    if (::close_range(3, UINT_MAX, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+#endif
+    const long open = ::sysconf(_SC_OPEN_MAX);
+    for (int fd = 3; fd < (open > 0 && open < 65536 ? open : 65536); ++fd) {
+        const int flags = ::fcntl(fd, F_GETFD);
+        if (flags >= 0)
+            ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+    }
+}
+#endif
+
+}  // namespace
+
 QProcess *openBannerFile(const QString &path, const EditorCommand &command, EditorEnded ended)
 {
     const QString program = command.program;
@@ -64,6 +94,9 @@ QProcess *openBannerFile(const QString &path, const EditorCommand &command, Edit
     // that nobody serves any more.
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
+#ifdef Q_OS_UNIX
+    process->setChildProcessModifier(keepOnlyStandardDescriptors);
+#endif
     QObject::connect(process, &QProcess::finished, process,
                      [process, path, program, ended](int exitCode, QProcess::ExitStatus status) {
                          process->deleteLater();

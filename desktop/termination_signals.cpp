@@ -37,7 +37,8 @@ void onTerminationSignal(int)
 void onTerminationSignals(QObject *receiver, std::function<void()> close)
 {
     if (g_signalSocket[0] < 0) {
-        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalSocket) != 0)
+        // Close-on-exec: an editor holding it could end this program with one byte.
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalSocket) != 0)
             return;
         // A burst of signals must not block the handler once the socket is full.
         ::fcntl(g_signalSocket[0], F_SETFL, ::fcntl(g_signalSocket[0], F_GETFL) | O_NONBLOCK);

@@ -6,6 +6,12 @@
 
 #include <cerrno>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace orvendal {
 
 namespace {
@@ -29,13 +35,25 @@ QString resolvedPath(const QString &path)
     return info.isSymLink() ? QString() : info.filePath();
 }
 
+// The context these texts are translated in.
+struct BannerFileText {
+    Q_DECLARE_TR_FUNCTIONS(BannerFileText)
+};
+
 // Something at the path that is neither a regular file nor a folder: a
 // device, a pipe, a terminal. Renaming a file onto /dev/null as root would
-// destroy the device, so these are written in place.
+// destroy the device, so these are written in place. Asked of the system,
+// which follows /dev/stdout and /proc/self/fd/N to a pipe that has no name.
 bool isSpecialFile(const QString &path)
 {
+#ifdef Q_OS_UNIX
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)
+        && !S_ISDIR(status.st_mode);
+#else
     const QFileInfo info(path);
     return info.exists() && !info.isFile() && !info.isDir();
+#endif
 }
 
 // The file that counts each line it takes.
@@ -68,19 +86,43 @@ IoResult BannerFile::open(const QString &path)
     m_file.reset();
     m_path = path;
     m_pending.clear();
+    m_lines = 0;
     m_status = IoResult::success(path);
 
-    const QString target = resolvedPath(path);
-    if (target.isEmpty())
+    if (isSpecialFile(path))
+        return openSpecialFile(path);
+    if (resolvedPath(path).isEmpty())
         return fail(qt_error_string(ELOOP));
-    if (isSpecialFile(target))
-        m_file = std::make_unique<QFile>(target);
-    else
-        m_file = std::make_unique<QSaveFile>(path); // follows symlinks itself
+    m_file = std::make_unique<QSaveFile>(path); // follows symlinks itself
     // Unbuffered: every block reaches the file with its own write, so a
     // failure is seen, with its reason, at the block that caused it.
     if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(m_file->errorString());
+    return m_status;
+}
+
+IoResult BannerFile::openSpecialFile(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    // Without blocking: a pipe nobody reads would hold the caller, and the
+    // window with it, until somebody did.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(errno == ENXIO ? BannerFileText::tr("このパイプを読んでいるプログラムがありません")
+                                   : qt_error_string(errno));
+    // Once a reader is there, it sets the pace.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(file->errorString());
+    }
+    m_file = std::move(file);
+#else
+    m_file = std::make_unique<QFile>(path);
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(m_file->errorString());
+#endif
     return m_status;
 }
 
@@ -97,6 +139,7 @@ IoResult BannerFile::writeLine(const QString &line)
     *end++ = '\r';
     *end++ = '\n';
     m_pending.truncate(end - m_pending.constData());
+    ++m_lines;
     if (m_pending.size() >= kWriteBytes)
         writePending();
     return m_status;
@@ -163,7 +206,10 @@ BannerFileOutcome writeBannerFile(const QString &path, const std::function<Gener
     if (IoResult opened = file.open(path); !opened.ok())
         return {GenerateResult{GenerateOutcome::SinkFailed, 0}, opened};
     const GenerateResult run = make(file);
-    if (run.outcome == GenerateOutcome::SinkFailed) {
+    // A run stopped before its first line has nothing to put in the banner's place.
+    const bool keeps = run.outcome == GenerateOutcome::Completed
+        || (run.outcome == GenerateOutcome::Stopped && file.linesWritten() > 0);
+    if (!keeps) {
         file.discard();
         return {run, file.status()};
     }

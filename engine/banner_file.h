@@ -40,10 +40,13 @@ public:
 
     bool takeLine(const QString &line) override { return writeLine(line).ok(); }
 
+    int linesWritten() const { return m_lines; }
+
     // The first failure since the file was opened, kept for commit.
     const IoResult &status() const { return m_status; }
 
 private:
+    IoResult openSpecialFile(const QString &path);
     void writePending();
     IoResult fail(const QString &reason);
 
@@ -52,6 +55,7 @@ private:
     QStringEncoder m_encoder{QStringConverter::System};
     QByteArray m_pending; // encoded lines not yet written
     IoResult m_status;
+    int m_lines = 0;
 };
 
 // What became of a banner file: the run, and the file with its path and the
@@ -64,8 +68,8 @@ struct [[nodiscard]] BannerFileOutcome {
 };
 
 // Makes the file at `path` from what `make` hands its line sink: the file is
-// replaced whole when the run completes or is stopped (the lines finished so
-// far), and left as it was when a write fails.
+// replaced whole when the run completes or is stopped after its first line
+// (the lines finished so far), and left as it was otherwise.
 BannerFileOutcome writeBannerFile(const QString &path, const std::function<GenerateResult(LineSink &)> &make);
 
 // The same for the banner of the settings; `onLine` is told how many lines

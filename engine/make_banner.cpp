@@ -3,6 +3,7 @@
 #include "banner_layout.h"
 #include "banner_settings.h"
 #include "cell_glyphs.h"
+#include "character_bounds.h"
 #include "cell_scan.h"
 #include "glyph_table.h"
 #include "line_sink.h"
@@ -28,6 +29,16 @@ QStringList chunksOf(const QStringList &characters, int chunkLength)
     return chunks;
 }
 
+// The first character drawing wider than a character may, from 1, or 0.
+int firstTooWideCharacter(const QStringList &characters, TextRenderer &renderer, double emPixels)
+{
+    const int limit = maxCharacterPixels(emPixels);
+    for (qsizetype i = 0; i < characters.size(); ++i)
+        if (renderer.textWidth(characters[i]) > limit)
+            return int(i) + 1;
+    return 0;
+}
+
 }  // namespace
 
 FontRequest fontRequestFor(const BannerSettings &settings)
@@ -48,6 +59,9 @@ GenerateResult makeBanner(const BannerSettings &settings, TextRenderer &renderer
     renderer.setFont(fontRequestFor(settings));
     const QStringList characters = splitCharacters(settings.text);
     const BannerLayout layout = bannerLayoutFor(settings, int(characters.size()), renderer.resolution());
+    const double emPixels = settings.fontSize * 1440 / (double(renderer.resolution().twipsPerPixelX) * 72);
+    if (const int tooWide = firstTooWideCharacter(characters, renderer, emPixels))
+        return {GenerateOutcome::CharacterTooWide, 0, tooWide};
     renderer.preparePicture(layout.picturePixels(renderer.resolution()), layout.scanPixels());
 
     std::int32_t cellCount = 0;
@@ -56,6 +70,8 @@ GenerateResult makeBanner(const BannerSettings &settings, TextRenderer &renderer
     QString line;
     for (const QString &chunk : chunksOf(characters, layout.chunkLength)) {
         const PixelView view = renderer.draw(chunk);
+        if (!view.hasPicture())
+            return {GenerateOutcome::NoPicture, darkCells};
         // Further than the layout where the drawing reaches past it, so nothing is cut off.
         const int columns = layout.columnsHolding(view.drawnWidth);
         cells.resize(std::size_t(columns));

@@ -14,6 +14,8 @@ enum class GenerateOutcome {
     Completed,
     SinkFailed, // the line sink refused a line
     Stopped,    // the progress sink asked to stop
+    CharacterTooWide, // a character would draw wider than one may; nothing was drawn
+    NoPicture,  // the memory for the picture was refused
 };
 
 struct [[nodiscard]] GenerateResult {
@@ -21,6 +23,8 @@ struct [[nodiscard]] GenerateResult {
     // Cells with at least one dark sample: none at all means the font drew
     // nothing visible, which the user is told about.
     std::int64_t darkCells = 0;
+    // CharacterTooWide: the position of the character, from 1.
+    int character = 0;
 };
 
 // The font a run of the settings draws with. Vertical forms only in

@@ -21,6 +21,9 @@ struct PixelView {
     // How far from the left edge, in pixels, the drawn text reaches.
     int drawnWidth = 0;
 
+    // False when the renderer could not have the picture.
+    bool hasPicture() const { return bits != nullptr; }
+
     const std::uint32_t *row(int y) const { return bits + std::ptrdiff_t(y) * wordsPerLine; }
 
     // 0x00BBGGRR, or kInvalidColour outside the picture.

@@ -1,6 +1,7 @@
 #include "settings_rules.h"
 
 #include "banner_settings.h"
+#include "character_bounds.h"
 #include "text_characters.h"
 
 #include <QCoreApplication>
@@ -26,12 +27,28 @@ QString controlRefusalText(const QString &what, char32_t control)
         .arg(what, QStringLiteral("%1").arg(uint(control), 4, 16, QLatin1Char('0')).toUpper());
 }
 
+// Named by its position: a character of that many marks would not show as one.
+QString overlongRefusalText(const QString &what, int position)
+{
+    return SettingsRules::tr("%1の%2文字目は符号位置が多すぎます！１文字に%3個までです．")
+        .arg(what)
+        .arg(position)
+        .arg(kMaxCodePointsPerCharacter);
+}
+
 }  // namespace
+
+QString textTooLongMessage()
+{
+    return SettingsRules::tr("文字列が長すぎます！");
+}
 
 std::optional<SettingsRefusal> checkText(const QString &text)
 {
     if (countCharacters(text) > kMaxTextCharacters)
-        return refusal(SettingsError::TextTooLong, SettingsRules::tr("文字列が長すぎます！"));
+        return refusal(SettingsError::TextTooLong, textTooLongMessage());
+    if (const std::optional<int> position = firstOverlongCharacter(text))
+        return refusal(SettingsError::CharacterOverlong, overlongRefusalText(SettingsRules::tr("文字列"), *position));
     if (text.isEmpty())
         return refusal(SettingsError::TextMissing, SettingsRules::tr("文字列を入力してください！"));
     if (const char32_t control = firstControlCharacter(text))
@@ -54,6 +71,9 @@ std::optional<SettingsRefusal> checkChoices(const BannerSettings &settings)
         if (countCharacters(settings.replacement) != 1)
             return refusal(SettingsError::ReplacementTooLong,
                            SettingsRules::tr("置き換えキャラクタは１文字だけ指定してください．！"));
+        if (firstOverlongCharacter(settings.replacement))
+            return refusal(SettingsError::ReplacementOverlong,
+                           overlongRefusalText(SettingsRules::tr("置き換えキャラクタ"), 1));
         if (const char32_t control = firstControlCharacter(settings.replacement))
             return refusal(SettingsError::ControlInReplacement,
                            controlRefusalText(SettingsRules::tr("置き換えキャラクタ"), control));

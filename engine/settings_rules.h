@@ -15,10 +15,12 @@ inline constexpr double kMaxPoints = 200;
 
 enum class SettingsError {
     TextTooLong,
+    CharacterOverlong, // one character of more code points than it may carry
     TextMissing,
     ControlInText,
     ReplacementMissing,
     ReplacementTooLong,
+    ReplacementOverlong,
     ControlInReplacement,
     SizeOutOfRange,
     ControlInFontName,
@@ -29,6 +31,9 @@ struct SettingsRefusal {
     SettingsError error;
     QString message;
 };
+
+// What a text of more than kMaxTextCharacters characters is told.
+QString textTooLongMessage();
 
 // The checks in the order the user is told of them; nothing when the settings can run.
 std::optional<SettingsRefusal> checkSettings(const BannerSettings &settings);

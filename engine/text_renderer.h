@@ -35,8 +35,13 @@ public:
     // top-left corner is read after each drawing (further right only as far
     // as the drawing reaches): the rest may be left undrawn.
     virtual void preparePicture(QSize picture, QSize scanArea) = 0;
+    // How far from the left edge, in pixels, a drawing of the text would
+    // reach, found without drawing it.
+    virtual int textWidth(const QString &text) = 0;
     // Clears the picture and draws the text with the top of its line on
     // pixel row 0: all of it, however wide, widening the picture to hold it.
+    // A picture that could not be had (the memory was refused) gives a view
+    // without bits.
     virtual PixelView draw(const QString &text) = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "banner_file.h"
+#include "banner_location.h"
 #include "banner_settings.h"
 #include "banner_viewer_window.h"
 #include "blank_banner.h"
@@ -12,6 +13,7 @@
 #include "program_icon.h"
 #include "progress_box.h"
 #include "run_progress.h"
+#include "run_failures.h"
 #include "settings_rules.h"
 #include "size_choices.h"
 #include "termination_signals.h"
@@ -27,10 +29,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleHints>
 
 namespace orvendal {
 
@@ -278,6 +282,19 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // A double or triple click is one press, as a held Enter is: the clicks
+    // after the first come within the double-click interval, by the events'
+    // own times, and start nothing.
+    if (watched == m_startButton
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const bool again = event->type() == QEvent::MouseButtonDblClick
+            || (m_lastStartPress && mouse->timestamp() - *m_lastStartPress
+                    < quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval()));
+        m_lastStartPress = mouse->timestamp();
+        if (again)
+            return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -300,11 +317,20 @@ void MainWindow::startRun()
     const BannerSettings settings = gatherSettings();
     if (const std::optional<SettingsRefusal> refusal = checkSettings(settings)) {
         tell(QMessageBox::Information, refusal->message);
-        (refusal->error == SettingsError::ReplacementMissing ? m_replacementBox : m_textBox)
+        (refusal->error == SettingsError::ReplacementMissing || refusal->error == SettingsError::ReplacementOverlong
+             ? m_replacementBox
+             : m_textBox)
             ->setFocus(Qt::OtherFocusReason);
         return;
     }
 
+    // Made for each banner: the documents folder may have been removed meanwhile.
+    if (const IoResult folder = makeFoldersFor(m_services.bannerFilePath); !folder.ok()) {
+        tell(QMessageBox::Warning,
+             failureText(tr("フォルダを作れませんでした！"), folder,
+                         tr("フォルダを作れる場所か、書き込めるかを確かめてから、もう一度はじめてください．")));
+        return;
+    }
     setRunning(true);
     RunProgress progress(*m_progressBox, &m_closing, m_services.eventInterval);
     const BannerFileOutcome outcome =
@@ -318,6 +344,11 @@ void MainWindow::startRun()
     setRunning(false);
     focusTextBox();
 
+    // Nothing was drawn, and the previous banner stays.
+    if (const std::optional<QString> failure = drawingFailureMessage(outcome.run)) {
+        tell(QMessageBox::Warning, *failure);
+        return;
+    }
     if (!outcome.ok()) {
         tell(QMessageBox::Warning,
              failureText(tr("ファイルを書き込めませんでした！"), outcome.file,

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -65,6 +66,7 @@ private:
     ImageRenderer m_renderer; // draws the banners; never shown
     bool m_closing = false;
     bool m_centred = false;
+    std::optional<quint64> m_lastStartPress; // the event's time, in ms
 
     ProgressBox *m_progressBox = nullptr;
     QLineEdit *m_textBox = nullptr;

@@ -5,6 +5,7 @@
 #include "vertical_forms.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
@@ -20,6 +21,7 @@ namespace {
 
 constexpr float kTwipsPerInch = 1440;
 constexpr double kInchesPerMetre = 1 / 0.0254;
+constexpr int kDrawFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
 
 }  // namespace
 
@@ -87,6 +89,8 @@ void ImageRenderer::resizeImage(int width, int height)
         return;
     }
     m_image = QImage(width, height, QImage::Format_RGB32);
+    if (m_image.isNull())
+        return; // the memory was refused: draw says so
     // Points become pixels through the picture's resolution.
     m_image.setDotsPerMeterX(qRound(kTwipsPerInch / m_resolution.twipsPerPixelX * kInchesPerMetre));
     m_image.setDotsPerMeterY(qRound(kTwipsPerInch / m_resolution.twipsPerPixelY * kInchesPerMetre));
@@ -94,16 +98,21 @@ void ImageRenderer::resizeImage(int width, int height)
     m_dirty = QRect();
 }
 
-void ImageRenderer::widenImage(int width)
+bool ImageRenderer::widenImage(int width)
 {
     // What is drawn since the last clear stays where it is.
     QImage wider(width, m_image.height(), QImage::Format_RGB32);
+    if (wider.isNull()) {
+        m_image = QImage();
+        return false;
+    }
     wider.setDotsPerMeterX(m_image.dotsPerMeterX());
     wider.setDotsPerMeterY(m_image.dotsPerMeterY());
     wider.fill(Qt::white);
     for (int y = 0; y < m_image.height(); ++y)
         std::memcpy(wider.scanLine(y), m_image.constScanLine(y), std::size_t(m_image.width()) * 4);
     m_image = wider;
+    return true;
 }
 
 void ImageRenderer::clear()
@@ -116,10 +125,22 @@ void ImageRenderer::clear()
     m_dirty = QRect();
 }
 
+int ImageRenderer::textWidth(const QString &text)
+{
+    // Measured at the picture's resolution, as draw lays the text out.
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(qRound(kTwipsPerInch / m_resolution.twipsPerPixelX * kInchesPerMetre));
+    probe.setDotsPerMeterY(qRound(kTwipsPerInch / m_resolution.twipsPerPixelY * kInchesPerMetre));
+    const QFontMetricsF metrics(m_font, &probe);
+    return int(std::ceil(metrics.boundingRect(QRectF(0, 0, 1, 1), kDrawFlags, text).right()));
+}
+
 PixelView ImageRenderer::draw(const QString &text)
 {
+    if (m_image.isNull())
+        return {};
     clear();
-    constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+    constexpr int kFlags = kDrawFlags;
     QPainter painter(&m_image);
     painter.setFont(m_font);
     painter.setPen(Qt::black);
@@ -132,7 +153,8 @@ PixelView ImageRenderer::draw(const QString &text)
     m_drawnWidth = int(std::ceil(box.right()));
     if (m_drawnWidth > m_image.width()) {
         painter.end();
-        widenImage(m_drawnWidth + margin);
+        if (!widenImage(m_drawnWidth + margin))
+            return {};
         painter.begin(&m_image);
         painter.setFont(m_font);
         painter.setPen(Qt::black);

@@ -26,6 +26,7 @@ public:
     Resolution resolution() const override { return m_resolution; }
     void setFont(const FontRequest &font) override;
     void preparePicture(QSize picture, QSize scanArea) override;
+    int textWidth(const QString &text) override;
     PixelView draw(const QString &text) override;
 
     // The family really used for the font last set, which may differ from
@@ -35,7 +36,8 @@ public:
 
 private:
     void resizeImage(int width, int height);
-    void widenImage(int width);
+    // False, with no picture left, when the memory was refused.
+    bool widenImage(int width);
     void clear();
     PixelView view() const;
 

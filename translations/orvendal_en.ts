@@ -16,10 +16,6 @@
         <translation>Check that the disk has room and that the file and its folder can be written.</translation>
     </message>
     <message>
-        <source>標準出力に書けませんでした．</source>
-        <translation>Could not write to standard output.</translation>
-    </message>
-    <message>
         <source>フォント「%1」が見つからないので「%2」を使います．</source>
         <translation>Font “%1” was not found, so “%2” is used.</translation>
     </message>
@@ -36,10 +32,6 @@
         <translation>The text is not UTF-8!</translation>
     </message>
     <message>
-        <source>幅は1桁以上の整数で指定してください．！</source>
-        <translation>Please give the width as a whole number of at least 1 column!</translation>
-    </message>
-    <message>
         <source>幅は--widthと--terminalのどちらか一方で指定してください．！</source>
         <translation>Please give the width with only one of --width and --terminal!</translation>
     </message>
@@ -54,20 +46,6 @@
     <message>
         <source>標準入力の%1行目：%2</source>
         <translation>Standard input, line %1: %2</translation>
-    </message>
-    <message>
-        <source>
-終了ステータス:
-  0  バナーを書きました．
-  1  標準入力を読めなかったか、出力を書けませんでした．
-  2  入力を受け付けませんでした．何も書いていません．
-</source>
-        <translation>
-Exit status:
-  0  The banner was written.
-  1  Standard input could not be read, or the output could not be written.
-  2  The input was refused; nothing was written.
-</translation>
     </message>
     <message>
         <source>TEXT を、ふつうの文字で描いたバナーにします．</source>
@@ -133,12 +111,47 @@ Exit status:
         <source>25文字まで．TEXT がないか - のときは、標準入力の１行ごとにバナーを１つ作ります．</source>
         <translation>At most 25 characters. Without TEXT, or with -, each line of standard input is one banner.</translation>
     </message>
+    <message>
+        <source>
+終了ステータス:
+  0  バナーを書きました．
+  1  標準入力を読めなかったか、出力を書けませんでした．
+  2  入力を受け付けませんでした．-o では何も書いていません．標準出力には、
+     受け付けなかった行より前の行のバナーが出ています．
+</source>
+        <translation>
+Exit status:
+  0  The banner was written.
+  1  Standard input could not be read, or the output could not be written.
+  2  The input was refused: with -o, nothing was written; on standard output,
+     the banners of the lines before the one refused were.
+</translation>
+    </message>
+    <message>
+        <source>文字列に制御文字（U+0000）は使えません．！</source>
+        <translation>The text cannot contain a control character (U+0000)!</translation>
+    </message>
+    <message>
+        <source>幅は1から%1桁までの整数で指定してください．！</source>
+        <translation>Please give the width as a whole number of columns from 1 to %1!</translation>
+    </message>
+    <message>
+        <source>標準出力に書けませんでした．（%1）</source>
+        <translation>Could not write to standard output. (%1)</translation>
+    </message>
 </context>
 <context>
     <name>BannerFile</name>
     <message>
         <source>ファイルが開いていません</source>
         <translation>the file is not open</translation>
+    </message>
+</context>
+<context>
+    <name>BannerFileText</name>
+    <message>
+        <source>このパイプを読んでいるプログラムがありません</source>
+        <translation>no program is reading this pipe</translation>
     </message>
 </context>
 <context>
@@ -184,6 +197,17 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>RunFailures</name>
+    <message>
+        <source>文字列の%1文字目は幅が広すぎます！１文字に描ける幅は%2文字分までです．</source>
+        <translation>Character %1 of the text is too wide! One character may be drawn at most %2 characters wide.</translation>
+    </message>
+    <message>
+        <source>文字を描くためのメモリが足りません！文字を小さくするか，文字列を短くしてください．</source>
+        <translation>Not enough memory to draw the text! Choose a smaller size or a shorter text.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsRules</name>
     <message>
         <source>%1に制御文字（U+%2）は使えません．！</source>
@@ -220,6 +244,41 @@ Exit status:
     <message>
         <source>フォント名</source>
         <translation>The font name</translation>
+    </message>
+    <message>
+        <source>%1の%2文字目は符号位置が多すぎます！１文字に%3個までです．</source>
+        <translation>%1: character %2 has too many code points! One character may have at most %3.</translation>
+    </message>
+</context>
+<context>
+    <name>WindowProgram</name>
+    <message>
+        <source>画面がありません．DISPLAYかWAYLAND_DISPLAYを確かめてください．</source>
+        <translation>There is no display. Check DISPLAY or WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>文字列を、ふつうの文字で描いたバナーにして「Vorlett（無題）.txt」に書き、エディタで開きます．</source>
+        <translation>Draws a text as a banner of ordinary characters, written to Vorlett（無題）.txt and opened in an editor.</translation>
+    </message>
+    <message>
+        <source>このヘルプを表示します．</source>
+        <translation>Displays this help.</translation>
+    </message>
+    <message>
+        <source>バージョンを表示します．</source>
+        <translation>Displays version information.</translation>
+    </message>
+    <message>
+        <source>
+終了ステータス:
+  0  ウィンドウを閉じました．
+  1  ウィンドウを開く画面がありません．
+</source>
+        <translation>
+Exit status:
+  0  The window was closed.
+  1  There is no display to open the window on.
+</translation>
     </message>
 </context>
 <context>
@@ -316,6 +375,14 @@ Exit status:
     <message>
         <source>置き換えキャラクタ</source>
         <translation>Replacement character</translation>
+    </message>
+    <message>
+        <source>フォルダを作れませんでした！</source>
+        <translation>Could not make the folder!</translation>
+    </message>
+    <message>
+        <source>フォルダを作れる場所か、書き込めるかを確かめてから、もう一度はじめてください．</source>
+        <translation>Check that the folder can be made there and written to, then start again.</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,8 @@ private slots:
     void refusals();
     void refusedBeforeAnythingIsWritten_data();
     void refusedBeforeAnythingIsWritten();
+    void aRefusedLineStopsAfterTheBannersBeforeIt_data();
+    void aRefusedLineStopsAfterTheBannersBeforeIt();
     void refusalsOfTheProgram_data();
     void refusalsOfTheProgram();
     void undecodableArgumentsAreRefused_data();
@@ -220,6 +222,7 @@ private slots:
     void helpAndVersion();
     void standardInput_data();
     void standardInput();
+    void eachLineIsWrittenAsSoonAsItIsRead();
     void noTextFromATerminalIsRefused();
     void tooNarrowIsRefusedBeforeTheInputIsRead();
     void width_data();
@@ -279,6 +282,8 @@ void TestBannerCommand::outputIsTheEngineBanner_data()
     // The user's arguments are the command's own: Qt does not read -reverse.
     QTest::newRow("text after -- that looks like a Qt option")
         << QStringList{"--size", "20", "--", "-reverse"} << makeSettings("-reverse", 20) << QString();
+    QTest::newRow("a lone - after -- is the text \"-\", not standard input")
+        << QStringList{"--size", "20", "--", "-"} << makeSettings("-", 20) << QString();
 
     BannerSettings otherName = makeSettings("日本", 20);
     otherName.fontName = "IPAGothic";
@@ -321,6 +326,19 @@ void TestBannerCommand::refusals_data()
     QTest::newRow("26 characters") << QStringList{QString(26, u'あ')} << "文字列が長すぎます！";
     QTest::newRow("too long wins over a bad size")
         << QStringList{"--size", "5", QString(26, u'a')} << "文字列が長すぎます！";
+    QTest::newRow("a character of 10,000 combining marks")
+        << QStringList{"--size", "200", "a" + QString(10000, QChar(0x0301))}
+        << "文字列の1文字目は符号位置が多すぎます！１文字に32個までです．";
+    QTest::newRow("a character of 101 emoji joined by ZWJ")
+        << QStringList{"--dpi", "480", "--size", "200",
+                       "a" + QString::fromUcs4(U"👩") + QString::fromUcs4(U"\u200D👩").repeated(100)}
+        << "文字列の2文字目は符号位置が多すぎます！１文字に32個までです．";
+    QTest::newRow("क and 30,000 spacing vowel signs")
+        << QStringList{"--dpi", "480", "--size", "200", QStringLiteral("क") + QString(30000, QChar(0x093E))}
+        << "文字列の1文字目は符号位置が多すぎます！１文字に32個までです．";
+    QTest::newRow("a replacement of 33 code points")
+        << QStringList{"--char", "a" + QString(32, QChar(0x0301)), "a"}
+        << "置き換えキャラクタの1文字目は符号位置が多すぎます！１文字に32個までです．";
     QTest::newRow("empty text") << QStringList{""} << "文字列を入力してください！";
     QTest::newRow("no text") << QStringList{"--bold"} << "文字列を入力してください！";
     QTest::newRow("two texts") << QStringList{"a", "b"} << "文字列は１つだけ指定してください！";
@@ -347,10 +365,11 @@ void TestBannerCommand::refusals_data()
     QTest::newRow("control in the font name")
         << QStringList{"--font", "IPA\u0008Gothic", "a"} << "フォント名に制御文字（U+0008）は使えません．！";
 
-    const QString widthMessage = "幅は1桁以上の整数で指定してください．！";
+    const QString widthMessage = "幅は1から2147483647桁までの整数で指定してください．！";
     QTest::newRow("width 0") << QStringList{"-w", "0", "a"} << widthMessage;
     QTest::newRow("width below 0") << QStringList{"--width", "-5", "a"} << widthMessage;
     QTest::newRow("width not a number") << QStringList{"--width", "eighty", "a"} << widthMessage;
+    QTest::newRow("width beyond an int: the range is named") << QStringList{"-w", "99999999999", "a"} << widthMessage;
     QTest::newRow("width given twice, as a number and as the terminal's")
         << QStringList{"-w", "80", "-t", "a"} << "幅は--widthと--terminalのどちらか一方で指定してください．！";
     const QString dpiMessage = "解像度は72から480dpiまでの整数で指定してください．！";
@@ -358,6 +377,11 @@ void TestBannerCommand::refusals_data()
     QTest::newRow("resolution above 480") << QStringList{"--dpi", "481", "a"} << dpiMessage;
     QTest::newRow("resolution not a number") << QStringList{"--dpi", "high", "a"} << dpiMessage;
     QTest::newRow("resolution not whole") << QStringList{"--dpi", "96.5", "a"} << dpiMessage;
+    QTest::newRow("resolution beyond an int") << QStringList{"--dpi", "2147483648", "a"} << dpiMessage;
+    QTest::newRow("a tab as the replacement") << QStringList{"--char", "\t", "a"}
+                                              << "置き換えキャラクタに制御文字（U+0009）は使えません．！";
+    QTest::newRow("a line break as the replacement")
+        << QStringList{"--char", "\n", "a"} << "置き換えキャラクタに制御文字（U+000A）は使えません．！";
 }
 
 void TestBannerCommand::refusals()
@@ -393,12 +417,6 @@ void TestBannerCommand::refusedBeforeAnythingIsWritten_data()
         << QStringList{"--size", "20", "--dpi", "192", "-w", "26", "a"} << QByteArray()
         << "幅26桁では狭すぎます！この大きさでは１文字に27桁要ります．";
 
-    QTest::newRow("an empty line among good ones")
-        << QStringList{} << QByteArray("日本\n\nAb\n") << "標準入力の2行目：文字列を入力してください！";
-    QTest::newRow("26 characters on line 3")
-        << QStringList{} << "a\nb\n" + QString(26, u'あ').toUtf8() + "\n" << "標準入力の3行目：文字列が長すぎます！";
-    QTest::newRow("bytes that are not UTF-8 on line 2")
-        << QStringList{"-"} << QByteArray("a\n\xff\n") << "標準入力の2行目：文字列がUTF-8ではありません．！";
     QTest::newRow("an escape sequence on line 1")
         << QStringList{} << QByteArray("\x1b[31mred\n") << "標準入力の1行目：文字列に制御文字（U+001B）は使えません．！";
     QTest::newRow("no lines at all") << QStringList{} << QByteArray() << "文字列を入力してください！";
@@ -426,6 +444,56 @@ void TestBannerCommand::refusedBeforeAnythingIsWritten()
     }
 }
 
+void TestBannerCommand::aRefusedLineStopsAfterTheBannersBeforeIt_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("before"); // the lines whose banners are out by then
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("an empty line among good ones")
+        << QStringList{} << QByteArray("日本\n\nAb\n") << QByteArray("日本\n")
+        << "標準入力の2行目：文字列を入力してください！";
+    QTest::newRow("26 characters on line 3")
+        << QStringList{} << "a\nb\n" + QString(26, u'あ').toUtf8() + "\n" << QByteArray("a\nb\n")
+        << "標準入力の3行目：文字列が長すぎます！";
+    QTest::newRow("bytes that are not UTF-8 on line 2")
+        << QStringList{"-"} << QByteArray("a\n\xff\n") << QByteArray("a\n")
+        << "標準入力の2行目：文字列がUTF-8ではありません．！";
+    QTest::newRow("a line of only NUL does not end the input")
+        << QStringList{} << QByteArray("ab\n\0\ncd\n", 9) << QByteArray("ab\n")
+        << "標準入力の2行目：文字列に制御文字（U+0000）は使えません．！";
+    QTest::newRow("a character of 10,000 combining marks")
+        << QStringList{"--size", "200"} << "a\n" + (QStringLiteral("a") + QString(10000, QChar(0x0301))).toUtf8()
+        << QByteArray("a\n") << "標準入力の2行目：文字列が長すぎます！";
+    QTest::newRow("a character of 33 combining marks")
+        << QStringList{} << "a\n" + (QStringLiteral("a") + QString(32, QChar(0x0301))).toUtf8() << QByteArray("a\n")
+        << "標準入力の2行目：文字列の1文字目は符号位置が多すぎます！１文字に32個までです．";
+}
+
+void TestBannerCommand::aRefusedLineStopsAfterTheBannersBeforeIt()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, before);
+    QFETCH(QString, message);
+
+    const CommandOutcome written = runInProcess(parsed(arguments, false), before);
+    QCOMPARE(written.exitCode, 0);
+    // On standard output, as any filter: what came before is out.
+    const CommandOutcome streamed = runInProcess(parsed(arguments, false), input);
+    QCOMPARE(streamed.exitCode, 2);
+    QCOMPARE(streamed.err, "orvendal-banner: " + message + "\n");
+    QCOMPARE(streamed.out, written.out);
+    // A file is all or nothing.
+    QTemporaryDir directory;
+    const QString path = directory.filePath("banner.txt");
+    const CommandOutcome filed = runInProcess(parsed(QStringList{"-o", path} + arguments, false), input);
+    QCOMPARE(filed.exitCode, 2);
+    QCOMPARE(filed.err, "orvendal-banner: " + message + "\n");
+    QVERIFY(!QFile::exists(path));
+}
+
 void TestBannerCommand::refusalsOfTheProgram_data()
 {
     // One of each kind, through the program as a script runs it.
@@ -439,7 +507,7 @@ void TestBannerCommand::refusalsOfTheProgram_data()
     QTest::newRow("by the width") << QStringList{"--size", "20", "-w", "13", "a"} << QByteArray()
                                   << "幅13桁では狭すぎます！この大きさでは１文字に14桁要ります．";
     QTest::newRow("by a line of standard input")
-        << QStringList{} << QByteArray("日本\n\nAb\n") << "標準入力の2行目：文字列を入力してください！";
+        << QStringList{} << QByteArray("\nAb\n") << "標準入力の1行目：文字列を入力してください！";
 }
 
 void TestBannerCommand::refusalsOfTheProgram()
@@ -692,11 +760,34 @@ void TestBannerCommand::standardInput()
     QCOMPARE(fileContents(path), QByteArray(encoder.encode(QString::fromUtf8(printed.out).replace("\n", "\r\n"))));
 }
 
+void TestBannerCommand::eachLineIsWrittenAsSoonAsItIsRead()
+{
+    BannerSettings twenty = makeSettings(QString(), 20);
+    const QByteArray first = engineBanners(twenty, {"日本"});
+    QProcess process;
+    process.setProcessEnvironment(headlessEnvironment());
+    process.start(QStringLiteral(ORVENDAL_BANNER_PROGRAM), {"--size", "20"});
+    QVERIFY(process.waitForStarted());
+    // The second line is written only once the first banner is out: a
+    // command that waited for the end of its input would hang here.
+    process.write("日本\n");
+    QByteArray out;
+    while (out.size() < first.size() && process.waitForReadyRead(30000))
+        out += process.readAllStandardOutput();
+    QCOMPARE(out, first);
+    process.write("口\n");
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(out + process.readAllStandardOutput(), engineBanners(twenty, {"日本", "口"}));
+}
+
 void TestBannerCommand::noTextFromATerminalIsRefused()
 {
     // Nobody would know to type the text: refused, not waited for.
     const Terminal terminal(80);
-    QVERIFY(terminal.isOpen());
+    if (!terminal.isOpen())
+        QSKIP("no pseudo-terminal can be opened here");
     const CommandOutcome outcome =
         runCommand({"--size", "20"}, headlessEnvironment(), QString(), QByteArray(), terminal.asStandardInput());
     QCOMPARE(outcome.exitCode, 2);
@@ -707,7 +798,8 @@ void TestBannerCommand::tooNarrowIsRefusedBeforeTheInputIsRead()
 {
     // The terminal never ends its input: a command that read first would wait.
     const Terminal terminal(80);
-    QVERIFY(terminal.isOpen());
+    if (!terminal.isOpen())
+        QSKIP("no pseudo-terminal can be opened here");
     const CommandOutcome outcome = runCommand({"--size", "20", "-w", "5", "-"}, headlessEnvironment(), QString(),
                                               QByteArray(), terminal.asStandardInput());
     QCOMPARE(outcome.exitCode, 2);
@@ -796,7 +888,8 @@ void TestBannerCommand::terminalWidth()
     if (!columnsVariable.isEmpty())
         environment.insert("COLUMNS", columnsVariable);
     const Terminal terminal(terminalColumns);
-    QVERIFY(terminal.isOpen());
+    if (!terminal.isOpen())
+        QSKIP("no pseudo-terminal can be opened here");
     const QStringList arguments{"--size", "20", "日本語のテキストを書く"};
     const CommandOutcome outcome = runCommand(QStringList{"-t"} + arguments, environment, QString(), QByteArray(),
                                               terminalColumns > 0 ? terminal.asStandardInput() : nullptr);
@@ -929,7 +1022,8 @@ void TestBannerCommand::helpOffersNoOtherOptions()
     QCOMPARE(offered, tested);
     QVERIFY(help.contains("終了ステータス:\n  0  バナーを書きました．\n"
                           "  1  標準入力を読めなかったか、出力を書けませんでした．\n"
-                          "  2  入力を受け付けませんでした．何も書いていません．\n"));
+                          "  2  入力を受け付けませんでした．-o では何も書いていません．標準出力には、\n"
+                          "     受け付けなかった行より前の行のバナーが出ています．\n"));
 }
 
 void TestBannerCommand::quietStandardError_data()

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 using namespace orvendal;
 
 namespace {
@@ -33,6 +35,10 @@ private slots:
     void directory();
     void installedDirectory_data();
     void installedDirectory();
+    void documents_data();
+    void documents();
+    void accountHomeWithoutHome();
+    void foldersAreMadeWithTheirOwnReason();
     void defaultPathIsBesideAWritableProgram();
     void installedCopyWritesToTheDocuments_data();
     void installedCopyWritesToTheDocuments();
@@ -65,6 +71,8 @@ void TestBannerLocation::path_data()
     QTest::newRow("root: no doubled separator") << "/" << "/Vorlett（無題）.txt";
     QTest::newRow("spaces and quotes kept as they are")
         << "/tmp/a b/\"$(x)\"" << "/tmp/a b/\"$(x)\"/Vorlett（無題）.txt";
+    QTest::newRow("relative, as an option would start: made absolute")
+        << "-docs" << QDir::current().filePath("-docs/Vorlett（無題）.txt");
 }
 
 void TestBannerLocation::path()
@@ -113,6 +121,48 @@ void TestBannerLocation::installedDirectory()
     QTEST(isInstalledCopy(QDir(m_prefixes.path()).filePath(directory)), "installed");
 }
 
+void TestBannerLocation::documents_data()
+{
+    QTest::addColumn<QString>("desktop"); // what the XDG user folders say
+    QTest::addColumn<bool>("homeFromEnvironment");
+    QTest::addColumn<QString>("documents");
+    QTest::newRow("the desktop's, absolute") << "/home/u/ドキュメント" << true << "/home/u/ドキュメント";
+    QTest::newRow("a relative user folder is ignored") << "-docs" << true << "/home/u/Documents";
+    QTest::newRow("HOME unset: the account's home, not //Documents") << "//Documents" << false << "/home/u/Documents";
+}
+
+void TestBannerLocation::documents()
+{
+    QFETCH(QString, desktop);
+    QFETCH(bool, homeFromEnvironment);
+    QTEST(documentsDirectory(desktop, homeFromEnvironment, QStringLiteral("/home/u")), "documents");
+}
+
+void TestBannerLocation::accountHomeWithoutHome()
+{
+    const QByteArray saved = qgetenv("HOME");
+    qunsetenv("HOME");
+    const QString home = accountHome();
+    qputenv("HOME", saved);
+    QVERIFY2(QDir::isAbsolutePath(home), qPrintable(home));
+    QCOMPARE(accountHome(), QString::fromLocal8Bit(saved));
+}
+
+void TestBannerLocation::foldersAreMadeWithTheirOwnReason()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a/b/Vorlett（無題）.txt"));
+    QVERIFY(makeFoldersFor(path).ok());
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("a/b"))).isDir());
+    QVERIFY(makeFoldersFor(path).ok()); // already there
+
+    // A file where a folder must go: named, with the system's reason.
+    QVERIFY(makeFile(dir.filePath(QStringLiteral("file"))));
+    const IoResult failed = makeFoldersFor(dir.filePath(QStringLiteral("file/sub/Vorlett（無題）.txt")));
+    QCOMPARE(failed.path, dir.filePath(QStringLiteral("file")));
+    QCOMPARE(failed.reason, qt_error_string(EEXIST));
+}
+
 void TestBannerLocation::defaultPathIsBesideAWritableProgram()
 {
     // The tests run from the build tree, which is writable and not installed.
@@ -125,13 +175,17 @@ void TestBannerLocation::installedCopyWritesToTheDocuments_data()
     // Prefixes other than the one configured, and bin/ folders the user can
     // write, where a copy that judged by either would write beside itself.
     QTest::addColumn<QString>("prefix"); // under the scratch folder
-    QTest::newRow("--prefix ~/.local") << "home/.local";
-    QTest::newRow("a prefix with spaces and non-ASCII") << "opt/オルヴェンダル 0.1";
+    QTest::addColumn<QString>("userDirs"); // the XDG user folders' file; none when empty
+    QTest::newRow("--prefix ~/.local") << "home/.local" << QString();
+    QTest::newRow("a prefix with spaces and non-ASCII") << "opt/オルヴェンダル 0.1" << QString();
+    QTest::newRow("a relative documents folder is ignored")
+        << "home/.local" << "XDG_DOCUMENTS_DIR=\"-docs\"\n";
 }
 
 void TestBannerLocation::installedCopyWritesToTheDocuments()
 {
     QFETCH(QString, prefix);
+    QFETCH(QString, userDirs);
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     const QString home = scratch.filePath(QStringLiteral("home"));
@@ -153,6 +207,12 @@ void TestBannerLocation::installedCopyWritesToTheDocuments()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(home).filePath(QStringLiteral(".config")));
+    if (!userDirs.isEmpty()) {
+        QVERIFY(makeFile(QDir(home).filePath(QStringLiteral(".config/user-dirs.dirs"))));
+        QFile file(QDir(home).filePath(QStringLiteral(".config/user-dirs.dirs")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(userDirs.toUtf8());
+    }
     QProcess program;
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -160,10 +220,10 @@ void TestBannerLocation::installedCopyWritesToTheDocuments()
     QVERIFY(program.waitForFinished(60000));
     QCOMPARE(program.exitCode(), 0);
 
-    // No user-dirs.dirs: the documents folder is ~/Documents, made when missing.
+    // The documents folder is ~/Documents, made only when a banner is written.
     const QString documents = QDir(home).filePath(QStringLiteral("Documents"));
     QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(), bannerFilePath(documents));
-    QVERIFY(QFileInfo(documents).isDir());
+    QVERIFY(!QFileInfo::exists(documents));
 }
 
 QTEST_GUILESS_MAIN(TestBannerLocation)

@@ -1,9 +1,15 @@
 #include "banner_opener.h"
 #include "file_contents.h"
+#include "termination_signals.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 using namespace orvendal;
 using orvendal::testing::fileContents;
@@ -16,6 +22,7 @@ private slots:
     void openerGetsThePathUnchanged();
     void failureSaysWhyInTheProgramsWords_data();
     void failureSaysWhyInTheProgramsWords();
+    void openerInheritsOnlyTheStandardDescriptors();
 };
 
 void TestBannerOpener::editorGetsThePathAsOneArgument()
@@ -89,6 +96,31 @@ void TestBannerOpener::failureSaysWhyInTheProgramsWords()
     QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 60000);
     QCOMPARE(outcomes[0].path, path);
     QCOMPARE(outcomes[0].reason, reason.arg(program));
+}
+
+void TestBannerOpener::openerInheritsOnlyTheStandardDescriptors()
+{
+#ifdef Q_OS_UNIX
+    // The termination signals' sockets, and a descriptor some library left
+    // open without close-on-exec.
+    QObject receiver;
+    onTerminationSignals(&receiver, [] {});
+    const int leaked = ::open("/dev/null", O_RDONLY);
+    QVERIFY(leaked >= 0);
+
+    // The opener lists the descriptors it was started with.
+    QTemporaryDir dir;
+    const QString received = dir.filePath(QStringLiteral("descriptors"));
+    const EditorCommand command{QStringLiteral(ORVENDAL_DESCRIPTOR_PROBE), {received}};
+    QList<IoResult> outcomes;
+    QVERIFY(openBannerFile(received, command, [&outcomes](const IoResult &result) { outcomes.append(result); }));
+    QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 60000);
+    ::close(leaked);
+    QVERIFY2(outcomes[0].ok(), qPrintable(outcomes[0].reason));
+    QCOMPARE(fileContents(received), QByteArray("0\n1\n2\n"));
+#else
+    QSKIP("descriptors are inherited only on Unix");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestBannerOpener)

@@ -16,7 +16,9 @@
 #include <thread>
 
 #ifdef Q_OS_LINUX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <sys/sysmacros.h>
 #endif
 
@@ -58,6 +60,8 @@ private slots:
     void symlinkTargetIsReplaced();
     void specialFileIsWrittenInPlace_data();
     void specialFileIsWrittenInPlace();
+    void specialOutputsWithoutAName_data();
+    void specialOutputsWithoutAName();
     void fullDeviceSaysNoSpace();
     void fullDiskKeepsThePreviousBanner_data();
     void fullDiskKeepsThePreviousBanner();
@@ -246,22 +250,23 @@ void TestBannerFile::specialFileIsWrittenInPlace()
     const QString path = bannerFilePath(dir.path());
     const QByteArray encoded = QFile::encodeName(path);
     QByteArray received;
-    std::thread reader;
+    int reader = -1;
     if (kind == "fifo") {
         QVERIFY(::mkfifo(encoded.constData(), 0600) == 0);
-        // The whole stream, to the writer's close; nothing here races the writer.
-        reader = std::thread([&] {
-            QFile pipe(path);
-            if (pipe.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-                received = pipe.readAll();
-        });
+        // Its reader is there before the banner is written, as `cat fifo &` is.
+        reader = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
     } else if (::mknod(encoded.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
         QSKIP("making a device node (a private /dev/null) needs root");
     }
 
     const IoResult written = writeBanner(path, {QStringLiteral("a"), QStringLiteral("b")});
-    if (reader.joinable())
-        reader.join();
+    if (reader >= 0) {
+        char bytes[64];
+        for (ssize_t n; (n = ::read(reader, bytes, sizeof bytes)) > 0;)
+            received.append(bytes, n);
+        ::close(reader);
+    }
     QVERIFY2(written.ok(), qPrintable(written.reason));
     if (kind == "fifo")
         QCOMPARE(received, QByteArray("a\r\nb\r\n"));
@@ -271,6 +276,48 @@ void TestBannerFile::specialFileIsWrittenInPlace()
     QVERIFY(kind == "fifo" ? S_ISFIFO(status.st_mode) : S_ISCHR(status.st_mode));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QFileInfo(path).fileName()});
+#else
+    QSKIP("needs Linux special files");
+#endif
+}
+
+void TestBannerFile::specialOutputsWithoutAName_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a named pipe nobody reads: refused at once, not waited on") << "unread fifo";
+    QTest::newRow("/proc/self/fd/N of a pipe") << "proc fd";
+    QTest::newRow("/dev/stdout of a pipe") << "dev stdout";
+}
+
+void TestBannerFile::specialOutputsWithoutAName()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    if (kind == "unread fifo") {
+        const QString path = bannerFilePath(dir.path());
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        const IoResult written = writeBanner(path, {QStringLiteral("a")});
+        QVERIFY(!written.ok());
+        QCOMPARE(written.path, path);
+        QCOMPARE(written.reason, QStringLiteral("このパイプを読んでいるプログラムがありません"));
+        return;
+    }
+    int ends[2];
+    QVERIFY(::pipe(ends) == 0);
+    const int savedOut = ::dup(1);
+    if (kind == "dev stdout")
+        ::dup2(ends[1], 1);
+    const QString path = kind == "proc fd" ? QStringLiteral("/proc/self/fd/%1").arg(ends[1]) : "/dev/stdout";
+    const IoResult written = writeBanner(path, {QStringLiteral("a"), QStringLiteral("b")});
+    ::dup2(savedOut, 1);
+    ::close(savedOut);
+    ::close(ends[1]);
+    QVERIFY2(written.ok(), qPrintable(written.reason));
+    char bytes[64];
+    const ssize_t n = ::read(ends[0], bytes, sizeof bytes);
+    ::close(ends[0]);
+    QCOMPARE(QByteArray(bytes, int(std::max<ssize_t>(n, 0))), QByteArray("a\r\nb\r\n"));
 #else
     QSKIP("needs Linux special files");
 #endif
@@ -307,6 +354,9 @@ void TestBannerFile::bannerFileOfARun_data()
     QTest::newRow("completed: the whole banner") << "complete" << first + blank.repeated(6) << 7;
     QTest::newRow("stopped: the lines finished so far") << "stop" << first + blank << 2;
     QTest::newRow("a refused line: the previous banner") << "refuse" << QByteArray("old\r\n") << 0;
+    QTest::newRow("stopped before its first line: the previous banner")
+        << "stop before a line" << QByteArray("old\r\n") << 0;
+    QTest::newRow("no picture to draw in: the previous banner") << "no picture" << QByteArray("old\r\n") << 0;
 }
 
 void TestBannerFile::bannerFileOfARun()
@@ -323,7 +373,9 @@ void TestBannerFile::bannerFileOfARun()
     FakeRenderer renderer;
     renderer.setArt(QStringLiteral("X"), {"##", "##"});
     RecordingProgressSink progress;
-    progress.stopAfterYields = ending == "stop" ? 3 : -1;
+    progress.stopAfterYields = ending == "stop" ? 3 : ending == "stop before a line" ? 1 : -1;
+    if (ending == "no picture")
+        renderer.refusePictures();
     QList<int> counted;
     const auto onLine = [&counted](int lines) { counted.append(lines); };
 
@@ -339,9 +391,10 @@ void TestBannerFile::bannerFileOfARun()
     }
     QVERIFY2(outcome.ok(), qPrintable(outcome.file.reason));
     QCOMPARE(outcome.file.path, path);
-    QCOMPARE(outcome.run.outcome, ending == "complete" ? GenerateOutcome::Completed
-                                   : ending == "stop"  ? GenerateOutcome::Stopped
-                                                       : GenerateOutcome::SinkFailed);
+    QCOMPARE(outcome.run.outcome, ending == "complete"                              ? GenerateOutcome::Completed
+                                   : ending == "stop" || ending == "stop before a line" ? GenerateOutcome::Stopped
+                                   : ending == "no picture"                             ? GenerateOutcome::NoPicture
+                                                                                        : GenerateOutcome::SinkFailed);
     QTEST(fileContents(path), "expected");
     QFETCH(int, linesCounted);
     QList<int> expectedCounts;

@@ -98,6 +98,9 @@ private slots:
     void twentyPointsOneCharacter();
     void boldWidensTheScan();
     void eachPixelIsReadIntoItsOwnCell();
+    void aCharacterWiderThanOneMayDrawIsRefused_data();
+    void aCharacterWiderThanOneMayDrawIsRefused();
+    void noPictureEndsTheRunWithoutALine();
     void verticalAgainstHorizontal();
     void readOutsideThePictureIsDark();
     void greysAroundTheThreshold();
@@ -226,6 +229,44 @@ void TestMakeBanner::stopsAtYieldWithCompleteLinesOnly()
     QCOMPARE(run.generate(makeSettings("X")), GenerateOutcome::Stopped);
     QCOMPARE(run.lines.lines, kBannerX.mid(0, 1));
     QCOMPARE(run.progress.counts.size(), 2 * 14);
+}
+
+void TestMakeBanner::aCharacterWiderThanOneMayDrawIsRefused_data()
+{
+    QTest::addColumn<int>("width"); // pixels of the second character's drawing
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<bool>("refused");
+    // Eight ems of 26.7 pixels at 20 points reach 214 pixels.
+    QTest::newRow("eight ems, horizontal") << 214 << true << false;
+    QTest::newRow("a pixel more, horizontal") << 215 << true << true;
+    QTest::newRow("a pixel more, vertical") << 215 << false << true;
+}
+
+void TestMakeBanner::aCharacterWiderThanOneMayDrawIsRefused()
+{
+    QFETCH(int, width);
+    QFETCH(bool, horizontal);
+    QFETCH(bool, refused);
+    Run run;
+    run.renderer.setArt("Z", {QString(width - 1, u'.') + "#"});
+    const GenerateResult result = run.make(makeSettings("XZ", horizontal));
+    if (!refused) {
+        QCOMPARE(result.outcome, GenerateOutcome::Completed);
+        return;
+    }
+    QCOMPARE(result.outcome, GenerateOutcome::CharacterTooWide);
+    QCOMPARE(result.character, 2);
+    // Refused before anything was drawn.
+    QCOMPARE(run.renderer.drawn(), QStringList());
+    QCOMPARE(run.lines.lines, QStringList());
+}
+
+void TestMakeBanner::noPictureEndsTheRunWithoutALine()
+{
+    Run run;
+    run.renderer.refusePictures();
+    QCOMPARE(run.generate(makeSettings("X")), GenerateOutcome::NoPicture);
+    QCOMPARE(run.lines.lines, QStringList());
 }
 
 void TestMakeBanner::stopsWhenTheSinkRefuses()

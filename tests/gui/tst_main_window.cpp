@@ -44,6 +44,8 @@
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <QStyleHints>
+#include <QFontMetricsF>
 #include <QTest>
 #include <QTimer>
 
@@ -207,6 +209,8 @@ private slots:
     void heldEnterStartsOneRun_data();
     void heldEnterStartsOneRun();
     void heldEnterLeavesTheMessageBoxOpen();
+    void aMultipleClickIsOnePress_data();
+    void aMultipleClickIsOnePress();
     void tintedControlsReadInAnyTheme_data();
     void tintedControlsReadInAnyTheme();
     void frameIsCentredOnTheFreeArea_data();
@@ -644,6 +648,43 @@ void TestMainWindow::heldEnterStartsOneRun()
     QTEST(int(h->messages.size()), "messages");
 }
 
+void TestMainWindow::aMultipleClickIsOnePress_data()
+{
+    QTest::addColumn<int>("clicks"); // each within the double-click interval of the last
+    QTest::addColumn<int>("runs");
+    QTest::newRow("a double click") << 2 << 1;
+    QTest::newRow("a triple click") << 3 << 1;
+}
+
+void TestMainWindow::aMultipleClickIsOnePress()
+{
+    QFETCH(int, clicks);
+    auto h = makeHarness();
+    QVERIFY(h);
+    h->setText("textBox", QStringLiteral("A"));
+    h->setSize(20);
+    QWidget *start = h->control("startButton");
+    // As the window system delivers them, each click a millisecond after
+    // the last: the second press comes again as a double click.
+    const QPointF centre = QRectF(start->rect()).center();
+    const auto send = [&](QEvent::Type type, Qt::MouseButtons buttons, quint64 time) {
+        QMouseEvent event(type, centre, start->mapToGlobal(centre), Qt::LeftButton, buttons, Qt::NoModifier);
+        event.setTimestamp(time);
+        QApplication::sendEvent(start, &event);
+    };
+    for (int i = 0; i < clicks; ++i) {
+        const quint64 time = 100000 + 2 * quint64(i);
+        send(QEvent::MouseButtonPress, Qt::LeftButton, time);
+        if (i == 1)
+            send(QEvent::MouseButtonDblClick, Qt::LeftButton, time);
+        send(QEvent::MouseButtonRelease, Qt::NoButton, time + 1);
+    }
+    QTEST(int(h->editorPaths.size()), "runs");
+    // Separate clicks, further apart than a double click, are separate presses.
+    h->click(QStringLiteral("startButton"));
+    QCOMPARE(int(h->editorPaths.size()), 2);
+}
+
 void TestMainWindow::heldEnterLeavesTheMessageBoxOpen()
 {
     auto h = makeHarness();
@@ -915,7 +956,20 @@ void TestMainWindow::viewerShowsAndCopiesTheWholeBanner()
     auto *view = viewer->findChild<QPlainTextEdit *>("bannerView");
     QVERIFY(view->isReadOnly());
     QCOMPARE(view->lineWrapMode(), QPlainTextEdit::NoWrap);
-    QVERIFY(QFontInfo(view->font()).fixedPitch());
+    // What the view must be is a font that draws every banner line at one
+    // width, whatever fontconfig says of its spacing (Noto Sans Mono says nothing).
+    const QFontMetricsF metrics(view->font());
+    QStringList shown = view->toPlainText().split(u'\n');
+    if (shown.last().isEmpty()) // after the last line's end
+        shown.removeLast();
+    QVERIFY(shown.size() > 1);
+    const qreal lineWidth = metrics.horizontalAdvance(shown.first());
+    for (const QString &line : shown)
+        QVERIFY2(qAbs(metrics.horizontalAdvance(line) - lineWidth) < 0.5,
+                 qPrintable(QStringLiteral("%1 against %2: %3")
+                                .arg(metrics.horizontalAdvance(line))
+                                .arg(lineWidth)
+                                .arg(line)));
     // Wider and taller than the screen allows the window: it scrolls both ways.
     QVERIFY(view->horizontalScrollBar()->maximum() > 0);
     QVERIFY(view->verticalScrollBar()->maximum() > 0);

@@ -14,6 +14,8 @@
 
 #include <cerrno>
 
+#include <sys/stat.h>
+
 using namespace orvendal;
 using namespace orvendal::testing;
 
@@ -57,6 +59,10 @@ bool makeObstacle(const QString &obstacle, const QString &directory, Mount &moun
     if (obstacle == "full device at the path")
         return QDir().mkpath(directory)
             && QFile::link(QStringLiteral("/dev/full"), QDir(directory).filePath(kFileName));
+    // Opening it for writing would wait for a reader that never comes.
+    if (obstacle == "pipe nobody reads at the path")
+        return QDir().mkpath(directory)
+            && ::mkfifo(QFile::encodeName(QDir(directory).filePath(kFileName)).constData(), 0600) == 0;
     return false;
 }
 
@@ -66,7 +72,7 @@ void removeObstacle(const QString &obstacle, const QString &directory, Mount &mo
         QProcess::execute(QStringLiteral("umount"), {mount.point});
         mount.point.clear();
     }
-    if (obstacle == "full device at the path")
+    if (obstacle == "full device at the path" || obstacle == "pipe nobody reads at the path")
         QFile::remove(QDir(directory).filePath(kFileName));
 }
 
@@ -78,6 +84,7 @@ class TestWindowFiles : public QObject {
 private slots:
     void failureSaysWhatAndWhatToDo_data();
     void failureSaysWhatAndWhatToDo();
+    void theFolderIsMadeForEachBanner();
     void specialCharactersInTheDirectory_data();
     void specialCharactersInTheDirectory();
 };
@@ -88,6 +95,7 @@ void TestWindowFiles::failureSaysWhatAndWhatToDo_data()
     QTest::newRow("read-only mount") << "read-only mount";
     QTest::newRow("disk fills mid-run") << "disk fills mid-run";
     QTest::newRow("full device at the path") << "full device at the path";
+    QTest::newRow("pipe nobody reads at the path") << "pipe nobody reads at the path";
 }
 
 void TestWindowFiles::failureSaysWhatAndWhatToDo()
@@ -150,6 +158,39 @@ void TestWindowFiles::failureSaysWhatAndWhatToDo()
     const BannerLayout layout = layoutFor(QStringLiteral("abcdefghijklmnopqrstuvwxy"), h->fontName(), 40,
                                           false, false, true);
     QCOMPARE(readFileLines(path).size(), layout.bandCount() + 1); // and the empty piece after the last CR LF
+}
+
+void TestWindowFiles::theFolderIsMadeForEachBanner()
+{
+    QTemporaryDir scratch;
+    const QString folder = scratch.filePath(QStringLiteral("Documents"));
+    const QString path = QDir(folder).filePath(kFileName);
+    auto h = makeHarness(path);
+    QVERIFY(h);
+    QVERIFY(!QFileInfo::exists(folder)); // not made at start-up
+    h->run();
+    QCOMPARE(h->messages.size(), 0);
+    QVERIFY(QFileInfo(path).isFile());
+
+    // Removed while the window is open: made again.
+    QVERIFY(QDir(folder).removeRecursively());
+    h->run();
+    QCOMPARE(h->messages.size(), 0);
+    QVERIFY(QFileInfo(path).isFile());
+
+    // A file where the folder must go: the folder is named, with its own reason.
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    h->run();
+    QCOMPARE(h->messages.size(), 1);
+    const QStringList parts = h->messages[0].text.split(u'\n');
+    QCOMPARE(parts.size(), 4);
+    QCOMPARE(parts[0], QStringLiteral("フォルダを作れませんでした！"));
+    QCOMPARE(parts[1], folder);
+    QCOMPARE(parts[2], u'（' + qt_error_string(EEXIST) + u'）');
+    QCOMPARE(h->editorPaths.size(), 2);
 }
 
 void TestWindowFiles::specialCharactersInTheDirectory_data()

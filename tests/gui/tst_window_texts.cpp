@@ -51,6 +51,8 @@ private slots:
     void charactersAreDrawnWhole();
     void limitsCountWhatTheUserSees_data();
     void limitsCountWhatTheUserSees();
+    void aCharacterCarryingTooMuchIsRefused_data();
+    void aCharacterCarryingTooMuchIsRefused();
     void pastedLineBreaksAndTabsBecomeSpaces_data();
     void pastedLineBreaksAndTabsBecomeSpaces();
     void pastedControlCharactersAreDropped_data();
@@ -157,6 +159,46 @@ void TestWindowTexts::limitsCountWhatTheUserSees()
     const CommandOutcome tooLong = runCommand({"--size", "20", character.repeated(26)});
     QCOMPARE(tooLong.exitCode, 2);
     QVERIFY2(tooLong.err.contains(kTooLong), qPrintable(tooLong.err));
+}
+
+void TestWindowTexts::aCharacterCarryingTooMuchIsRefused_data()
+{
+    // Each one user-perceived character, pasted as the second of the text.
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("a letter and 10,000 combining marks")
+        << QStringLiteral("a") + QString(10000, QChar(0x0301)) << "textBox";
+    QTest::newRow("101 emoji joined by ZWJ, all starters")
+        << QString::fromUcs4(U"👩") + QString::fromUcs4(U"\u200D👩").repeated(100) << "textBox";
+    QTest::newRow("क and 30,000 spacing vowel signs, all starters")
+        << QStringLiteral("क") + QString(30000, QChar(0x093E)) << "textBox";
+    QTest::newRow("a replacement of 33 code points")
+        << QStringLiteral("a") + QString(32, QChar(0x0301)) << "replacementBox";
+}
+
+void TestWindowTexts::aCharacterCarryingTooMuchIsRefused()
+{
+    QFETCH(QString, character);
+    QFETCH(QString, box);
+    auto h = makeHarness();
+    QVERIFY(h);
+    QVERIFY(QFile(h->path).open(QIODevice::WriteOnly));
+    h->setSize(200);
+    if (box == u"textBox") {
+        h->edit("textBox")->setText(QStringLiteral("a") + character);
+    } else {
+        h->edit("textBox")->setText(QStringLiteral("a"));
+        h->choose("replacementButton", true);
+        h->edit("replacementBox")->setText(character);
+    }
+    QCOMPARE(countCharacters(h->edit(qPrintable(box))->text()), box == u"textBox" ? 2 : 1);
+    h->run();
+    QCOMPARE(h->messages.size(), 1);
+    QCOMPARE(h->messages[0].text, box == u"textBox"
+                                      ? QStringLiteral("文字列の2文字目は符号位置が多すぎます！１文字に32個までです．")
+                                      : QStringLiteral("置き換えキャラクタの1文字目は符号位置が多すぎます！１文字に32個までです．"));
+    QCOMPARE(h->editorPaths.size(), 0);
+    QCOMPARE(QFileInfo(h->path).size(), 0); // the previous banner stays
 }
 
 void TestWindowTexts::pastedLineBreaksAndTabsBecomeSpaces_data()

@@ -4,8 +4,11 @@
 #include "engine_banner.h"
 #include "image_renderer.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QTest>
+
+#include <sys/resource.h>
 
 #include <vector>
 
@@ -57,6 +60,32 @@ QList<int> inkColumns(const QStringList &lines)
     return columns;
 }
 
+// Memory beyond `extraBytes` more than the process maps now is refused,
+// until the limit goes out of scope.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(qint64 extraBytes)
+    {
+        getrlimit(RLIMIT_AS, &m_saved);
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmSize:")) {
+                const qint64 mapped = line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+                rlimit limited = m_saved;
+                limited.rlim_cur = rlim_t(mapped + extraBytes);
+                m_active = setrlimit(RLIMIT_AS, &limited) == 0;
+            }
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &m_saved); }
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    bool m_active = false;
+};
+
 }  // namespace
 
 class TestImageRenderer : public QObject {
@@ -77,6 +106,8 @@ private slots:
     void drawnWidthReachesTheLastCharacter();
     void scanOfTheViewMatchesItsPixels_data();
     void scanOfTheViewMatchesItsPixels();
+    void refusedMemoryGivesNoPictureNotACrash_data();
+    void refusedMemoryGivesNoPictureNotACrash();
     void colourIsBlueGreenRed();
     void squareCharacterInkFormsABox();
     void letterIInkIsANarrowStroke();
@@ -265,7 +296,10 @@ void TestImageRenderer::drawnWidthReachesTheLastCharacter()
     renderer.setFont(fontOf(QStringLiteral("IPAGothic"), 40));
     const int em = 53;
     renderer.preparePicture(QSize(pictureCharacters * em, 67), QSize(scannedCharacters * em, 66));
-    const PixelView view = renderer.draw(QString(characters, u'口'));
+    const QString text(characters, u'口');
+    const int measured = renderer.textWidth(text);
+    const PixelView view = renderer.draw(text);
+    QCOMPARE(measured, view.drawnWidth); // found without drawing, as drawn
 
     // The square's ink ends within its em, and all of it is drawn: the scan
     // reads a drawing past its area as far as the drawing reaches.
@@ -277,6 +311,37 @@ void TestImageRenderer::drawnWidthReachesTheLastCharacter()
     QVERIFY2(ink.right() < view.drawnWidth && ink.right() > view.drawnWidth - em / 4,
              qPrintable(QString::number(ink.right())));
     QVERIFY(view.touched.contains(ink));
+}
+
+void TestImageRenderer::refusedMemoryGivesNoPictureNotACrash_data()
+{
+    QTest::addColumn<QSize>("picture");
+    // 1.6 GB, refused when it is prepared.
+    QTest::newRow("a picture too large to make") << QSize(20000, 20000);
+    // 800 KB, then a drawing of three ems needs 160 MB to widen into.
+    QTest::newRow("a drawing too wide to widen into") << QSize(1, 200000);
+}
+
+void TestImageRenderer::refusedMemoryGivesNoPictureNotACrash()
+{
+    QFETCH(QSize, picture);
+    ImageRenderer renderer;
+    renderer.setFont(fontOf(QStringLiteral("IPAGothic"), 40));
+    const QString text = QStringLiteral("口口口");
+    renderer.preparePicture(QSize(10, 10), QSize());
+    (void)renderer.draw(text); // the font is loaded before memory runs short
+    {
+        const AddressSpaceLimit limit(64 << 20);
+        if (!limit.active())
+            QSKIP("the address space cannot be limited here");
+        renderer.preparePicture(picture, QSize());
+        QVERIFY(!renderer.draw(text).hasPicture());
+    }
+    // And the next run, with memory for it, draws again.
+    renderer.preparePicture(QSize(200, 67), QSize(200, 67));
+    const PixelView view = renderer.draw(text);
+    QVERIFY(view.hasPicture());
+    QVERIFY(!inkBox(renderer.image()).isEmpty());
 }
 
 void TestImageRenderer::scanOfTheViewMatchesItsPixels_data()

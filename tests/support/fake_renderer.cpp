@@ -37,9 +37,19 @@ void FakeRenderer::preparePicture(QSize picture, QSize)
     m_height = picture.height();
 }
 
+int FakeRenderer::textWidth(const QString &text)
+{
+    int width = 0;
+    for (const QString &character : splitCharacters(text))
+        width += artWidth(m_art.value(character));
+    return width;
+}
+
 PixelView FakeRenderer::draw(const QString &text)
 {
     m_drawn.append(text);
+    if (m_refusesPictures)
+        return {};
     const QStringList characters = splitCharacters(text);
     int drawnWidth = 0;
     for (const QString &character : characters)

@@ -20,6 +20,8 @@ public:
     void setArt(const QString &character, const QStringList &rows) { m_art.insert(character, rows); }
     // A picture narrower than the layout asks for, so the scan runs past its edge.
     void forceWidth(int pixels) { m_forcedWidth = pixels; }
+    // Every picture refused from now on, as when memory runs out.
+    void refusePictures() { m_refusesPictures = true; }
 
     const QStringList &drawn() const { return m_drawn; }
     const FontRequest &font() const { return m_font; }
@@ -29,6 +31,7 @@ public:
     void setFont(const FontRequest &font) override { m_font = font; }
     void preparePicture(QSize picture, QSize scanArea) override;
     // A text wider than the picture widens it, unless forceWidth holds it.
+    int textWidth(const QString &text) override;
     PixelView draw(const QString &text) override;
 
 private:
@@ -40,6 +43,7 @@ private:
     QHash<QString, QStringList> m_art;
     QStringList m_drawn;
     int m_forcedWidth = -1;
+    bool m_refusesPictures = false;
 };
 
 }  // namespace orvendal::testing
