@@ -36,7 +36,7 @@ public:
         view.width = m_width;
         view.height = 4;
         view.touched = QRect(0, 0, m_width, 4);
-        view.drawnWidth = m_width;
+        view.inkReach = m_width;
         return view;
     }
 
