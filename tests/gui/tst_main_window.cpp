@@ -422,6 +422,9 @@ void TestMainWindow::runWritesTheGoldenBanner_data()
     QTest::newRow("one character at 20 points") << "layout-20pt-one-character.txt" << "口" << 20 << false
                                                 << true << "";
     QTest::newRow("bold widens the scan") << "bold-widens-the-scan.txt" << "口" << 20 << true << true << "";
+    // Past the size where Qt stops emboldening: the window draws the command's bold.
+    QTest::newRow("bold at 100 points") << "bold-100pt-emboldened-outlines.txt" << "漢字" << 100 << true << true
+                                        << "";
     QTest::newRow("vertical, one block a character")
         << "vertical-one-block-per-character.txt" << "縦書き" << 20 << false << false << "";
     QTest::newRow("replacement character") << "replacement-character-marks-every-dark-cell.txt" << "田" << 20
