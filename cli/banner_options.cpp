@@ -40,6 +40,18 @@ QString exitStatusHelp()
                              "  2  The input was refused; nothing was written.\n");
 }
 
+// The value of --blanks; nothing when it is none of the three.
+std::optional<BlankWidth> blankWidthNamed(const QString &name)
+{
+    if (name == u"auto")
+        return BlankWidth::AsReplacement;
+    if (name == u"wide")
+        return BlankWidth::Wide;
+    if (name == u"narrow")
+        return BlankWidth::Narrow;
+    return std::nullopt;
+}
+
 // A whole number, or 0 (refused with its range) when the value is none.
 int wholeNumber(const QString &value)
 {
@@ -50,7 +62,7 @@ int wholeNumber(const QString &value)
 
 }  // namespace
 
-BannerOptions parseBannerOptions(const CommandArguments &decoded, bool inputIsTerminal)
+BannerOptions parseBannerOptions(const CommandArguments &decoded, bool inputIsTerminal, const QLocale &locale)
 {
     if (!decoded.undecodable.isEmpty())
         return refused(undecodableArgumentMessage(decoded.undecodable));
@@ -79,8 +91,14 @@ BannerOptions parseBannerOptions(const CommandArguments &decoded, bool inputIsTe
                                       BannerCommand::tr("Vertical writing: one block of lines per character."));
     const QCommandLineOption replacement(QStringLiteral("char"),
                                          BannerCommand::tr("Draw every dark cell with the character C; "
-                                                           "with a full-width C, blank cells are U+3000."),
+                                                           "blank cells are as wide as C (see --blanks)."),
                                          QStringLiteral("C"));
+    const QCommandLineOption blanks(QStringLiteral("blanks"),
+                                    BannerCommand::tr("Blank cells beside --char: auto (default) as wide as C "
+                                                      "reads, U+3000 for a full-width or emoji C, and for an "
+                                                      "ambiguous one such as ■ in a Chinese, Japanese or Korean "
+                                                      "locale; wide (U+3000) or narrow (a space)."),
+                                    QStringLiteral("WIDTH"));
     const QCommandLineOption width(QStringList{QStringLiteral("w"), QStringLiteral("width")},
                                    BannerCommand::tr("Wrap the text into rows of banners, each at most COLUMNS "
                                                      "display columns wide (vertical writing: only check "
@@ -99,7 +117,8 @@ BannerOptions parseBannerOptions(const CommandArguments &decoded, bool inputIsTe
                                     BannerCommand::tr("Write the window's banner file (CR LF, system encoding) "
                                                       "to FILE instead of standard output."),
                                     QStringLiteral("FILE"));
-    parser.addOptions({font, listFonts, size, bold, italic, vertical, replacement, width, terminal, dpi, output});
+    parser.addOptions({font, listFonts, size, bold, italic, vertical, replacement, blanks, width, terminal, dpi,
+                       output});
     const QCommandLineOption horizontalForms(QStringLiteral("no-vertical-forms"),
                                              BannerCommand::tr("In vertical writing, keep the horizontal forms "
                                                                "(a flat long vowel mark, sideways brackets)."));
@@ -140,6 +159,13 @@ BannerOptions parseBannerOptions(const CommandArguments &decoded, bool inputIsTe
     if (parser.isSet(replacement)) {
         settings.glyphMode = GlyphMode::Specified;
         settings.replacement = singleLineText(parser.value(replacement));
+    }
+    settings.ambiguousWidth = ambiguousWidthIn(locale);
+    if (parser.isSet(blanks)) {
+        const std::optional<BlankWidth> told = blankWidthNamed(parser.value(blanks));
+        if (!told)
+            return refused(BannerCommand::tr("空白の幅はauto、wide、narrowのどれかで指定してください．！"));
+        settings.blankWidth = *told;
     }
     settings.fontSize = BannerSettings().fontSize;
     if (parser.isSet(size)) {

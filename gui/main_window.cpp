@@ -6,6 +6,7 @@
 #include "blank_banner.h"
 #include "character_limit.h"
 #include "control_tint.h"
+#include "display_width.h"
 #include "font_substitutes.h"
 #include "frame_extents_watch.h"
 #include "narrow_arrow_style.h"
@@ -337,6 +338,7 @@ BannerSettings MainWindow::gatherSettings() const
     settings.text = m_textBox->text();
     settings.glyphMode = m_glyphChoice->checkedId() == kAutoChoice ? GlyphMode::Auto : GlyphMode::Specified;
     settings.replacement = m_replacementBox->text();
+    settings.ambiguousWidth = ambiguousWidthIn(*m_services.locale);
     settings.fontSize = m_sizeList->currentText().toDouble();
     settings.fontName = m_fontList->currentText();
     settings.italic = m_italicBox->isChecked();

@@ -70,10 +70,6 @@ Exit status:
         <translation>Vertical writing: one block of lines per character.</translation>
     </message>
     <message>
-        <source>Draw every dark cell with the character C; with a full-width C, blank cells are U+3000.</source>
-        <translation>Draw every dark cell with the character C; with a full-width C, blank cells are U+3000.</translation>
-    </message>
-    <message>
         <source>Wrap the text into rows of banners, each at most COLUMNS display columns wide (vertical writing: only check that a character fits).</source>
         <translation>Wrap the text into rows of banners, each at most COLUMNS display columns wide (vertical writing: only check that a character fits).</translation>
     </message>
@@ -129,6 +125,18 @@ Exit status:
         <source>標準入力の%1行目：%2</source>
         <translation>Standard input, line %1: %2</translation>
     </message>
+    <message>
+        <source>Draw every dark cell with the character C; blank cells are as wide as C (see --blanks).</source>
+        <translation>Draw every dark cell with the character C; blank cells are as wide as C (see --blanks).</translation>
+    </message>
+    <message>
+        <source>Blank cells beside --char: auto (default) as wide as C reads, U+3000 for a full-width or emoji C, and for an ambiguous one such as ■ in a Chinese, Japanese or Korean locale; wide (U+3000) or narrow (a space).</source>
+        <translation>Blank cells beside --char: auto (default) as wide as C reads, U+3000 for a full-width or emoji C, and for an ambiguous one such as ■ in a Chinese, Japanese or Korean locale; wide (U+3000) or narrow (a space).</translation>
+    </message>
+    <message>
+        <source>空白の幅はauto、wide、narrowのどれかで指定してください．！</source>
+        <translation>Please give the width of blanks as auto, wide or narrow!</translation>
+    </message>
 </context>
 <context>
     <name>BlankBanner</name>
@@ -140,8 +148,8 @@ Exit status:
 <context>
     <name>SettingsRules</name>
     <message>
-        <source>%1に制御文字（U+%2）は使えません．！</source>
-        <translation>%1 cannot contain a control character (U+%2)!</translation>
+        <source>%1の%2文字目に制御文字（U+%3）は使えません．！</source>
+        <translation>%1 cannot contain a control character (U+%3, character %2)!</translation>
     </message>
     <message>
         <source>文字列が長すぎます！</source>

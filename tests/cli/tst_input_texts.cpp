@@ -43,7 +43,9 @@ void TestInputTexts::linesBecomeTexts_data()
     QTest::newRow("bytes that are not UTF-8 on line 2")
         << QByteArray("a\n\xff\xfe\n") << QStringList() << "標準入力の2行目：文字列がUTF-8ではありません．！";
     QTest::newRow("a control character")
-        << QByteArray("a\x1b[31m\n") << QStringList() << "標準入力の1行目：文字列に制御文字（U+001B）は使えません．！";
+        << QByteArray("a\x1b[31m\n") << QStringList() << "標準入力の1行目：文字列の2文字目に制御文字（U+001B）は使えません．！";
+    QTest::newRow("a NUL, as a regular file may hold")
+        << QByteArray("ab\n\0\n", 5) << QStringList() << "標準入力の2行目：文字列の1文字目に制御文字（U+0000）は使えません．！";
     QTest::newRow("a lone CR inside a line is a line break, so a space")
         << QByteArray("a\rb\n") << QStringList{"a b"} << QString();
 }

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QProcess>
 #include <QStringDecoder>
@@ -25,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace orvendal::testing {
 
@@ -145,7 +147,9 @@ struct Harness {
 };
 
 // `path` empty: "Vorlett（無題）.txt" in the harness's own directory.
-inline std::unique_ptr<Harness> makeHarness(const QString &path = QString())
+// `locale`: the desktop's, by default the test's own.
+inline std::unique_ptr<Harness> makeHarness(const QString &path = QString(),
+                                            const std::optional<QLocale> &locale = std::nullopt)
 {
     auto harness = std::make_unique<Harness>();
     Harness *h = harness.get();
@@ -171,6 +175,7 @@ inline std::unique_ptr<Harness> makeHarness(const QString &path = QString())
         }));
     };
     services.bannerFilePath = h->path;
+    services.locale = locale;
     services.lineWritten = [h](int lines) {
         if (h->onLine)
             h->onLine(lines);
