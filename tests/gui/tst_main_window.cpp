@@ -746,9 +746,16 @@ void TestMainWindow::tintedControlsReadInAnyTheme()
                 shown.height() > entry.height())
                 entry = shown;
         QVERIFY(entry.height() >= 10);
-        const double popUp = textContrast(view->viewport()->grab(entry).toImage(), QRect(QPoint(), entry.size()));
+        const QImage shownEntry = view->viewport()->grab(entry).toImage();
+        const double popUp = textContrast(shownEntry, QRect(QPoint(), entry.size()));
         list->hidePopup();
         QVERIFY2(popUp >= 4.5, qPrintable(name + QStringLiteral(" pop-up: %1").arg(popUp)));
+        // Behind the entry's text, the list's own tint, as on its face.
+        const QColor tint = list->palette().color(QPalette::Base);
+        const QColor behind = shownEntry.pixelColor(1, shownEntry.height() / 2);
+        if (!ownColours)
+            QVERIFY2(behind == tint, qPrintable(name + QStringLiteral(" pop-up behind its text: %1, not %2")
+                                                           .arg(behind.name(), tint.name())));
     }
 }
 
