@@ -18,13 +18,11 @@ EditorCommand editorCommandFor(const QString &path)
 
 QProcess *openBannerFile(const QString &path, const EditorCommand &command, EditorEnded ended)
 {
+    using End = OpenerOutcome::End;
     const QString program = command.program;
     if (QStandardPaths::findExecutable(program).isEmpty()) {
         // Told from the event loop like every other outcome.
-        QTimer::singleShot(0, [path, program, ended] {
-            ended(IoResult::failure(path,
-                                    QStringLiteral("%1 was not found, so no editor could be opened").arg(program)));
-        });
+        QTimer::singleShot(0, [path, program, ended] { ended({path, End::Missing, program}); });
         return nullptr;
     }
     // No parent: a QProcess destroyed while it runs kills it, and with it an
@@ -40,12 +38,11 @@ QProcess *openBannerFile(const QString &path, const EditorCommand &command, Edit
                      [process, path, program, ended](int exitCode, QProcess::ExitStatus status) {
                          process->deleteLater();
                          if (status == QProcess::CrashExit)
-                             ended(IoResult::failure(path, QStringLiteral("%1 crashed").arg(program)));
+                             ended({path, End::Crashed, program});
                          else if (exitCode != 0)
-                             ended(IoResult::failure(
-                                 path, QStringLiteral("%1 ended with exit status %2").arg(program).arg(exitCode)));
+                             ended({path, End::NoApplication, program, exitCode});
                          else
-                             ended(IoResult::success(path));
+                             ended({path, End::Opened, program});
                      });
     // A crash is told by finished; a start that failed has nothing else to tell.
     QObject::connect(process, &QProcess::errorOccurred, process,
@@ -53,8 +50,7 @@ QProcess *openBannerFile(const QString &path, const EditorCommand &command, Edit
                          if (error != QProcess::FailedToStart)
                              return;
                          process->deleteLater();
-                         ended(IoResult::failure(path, QStringLiteral("%1 could not be started (%2)")
-                                                           .arg(program, process->errorString())));
+                         ended({path, End::NotStarted, program, 0, process->errorString()});
                      });
     process->start();
     return process;

@@ -10,6 +10,7 @@
 #include "font_substitutes.h"
 #include "frame_extents_watch.h"
 #include "narrow_arrow_style.h"
+#include "opener_failure_text.h"
 #include "program_icon.h"
 #include "progress_box.h"
 #include "run_progress.h"
@@ -314,21 +315,22 @@ void MainWindow::startRun()
     if (isBlankBanner(settings.text, outcome.run))
         tell(QMessageBox::Information, blankBannerMessage(m_renderer.fontFamily()));
     // The opener ends when it likes; the window goes on meanwhile.
-    m_services.launchEditor(outcome.file.path, [window = QPointer<MainWindow>(this)](const IoResult &opened) {
+    m_services.launchEditor(outcome.file.path, [window = QPointer<MainWindow>(this)](const OpenerOutcome &opened) {
         if (window && !opened.ok())
             window->showInViewer(opened);
     });
 }
 
-void MainWindow::showInViewer(const IoResult &editorFailure)
+void MainWindow::showInViewer(const OpenerOutcome &editorFailure)
 {
     if (m_closing)
         return;
     if (!m_viewer)
         m_viewer = std::make_unique<BannerViewerWindow>();
-    if (const IoResult shown = m_viewer->showBanner(editorFailure); !shown.ok())
+    if (const IoResult shown = m_viewer->showBanner(editorFailure, this); !shown.ok())
         tell(QMessageBox::Warning,
-             failureText(tr("エディタを起動できませんでした！"), editorFailure,
+             failureText(tr("エディタを起動できませんでした！"),
+                         IoResult::failure(editorFailure.path, openerFailureReason(editorFailure)),
                          tr("ファイルはできています．テキストエディタで開いてください．")));
 }
 

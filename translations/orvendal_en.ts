@@ -146,6 +146,33 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>OpenerFailureText</name>
+    <message>
+        <source>ファイルを開くアプリケーションがありませんでした．</source>
+        <translation>No application opened the file.</translation>
+    </message>
+    <message>
+        <source>ファイルを開くプログラム（%1）が見つかりません．</source>
+        <translation>The program that opens files (%1) is not installed.</translation>
+    </message>
+    <message>
+        <source>ファイルを開くプログラム（%1）を起動できませんでした．</source>
+        <translation>The program that opens files (%1) could not be started.</translation>
+    </message>
+    <message>
+        <source>ファイルを開くプログラム（%1）が異常終了しました．</source>
+        <translation>The program that opens files (%1) crashed.</translation>
+    </message>
+    <message>
+        <source>詳細：%1の終了ステータスは%2です．</source>
+        <translation>Details: %1 ended with exit status %2.</translation>
+    </message>
+    <message>
+        <source>詳細：%1</source>
+        <translation>Details: %1</translation>
+    </message>
+</context>
+<context>
     <name>SettingsRules</name>
     <message>
         <source>%1の%2文字目に制御文字（U+%3）は使えません．！</source>
@@ -191,12 +218,12 @@ Exit status:
         <translation>Copy to Clipboard</translation>
     </message>
     <message>
-        <source>テキストエディタで開けなかったので、ここに表示します．（%1）</source>
-        <translation>No text editor opened the banner, so here it is. (%1)</translation>
-    </message>
-    <message>
         <source>ファイル：%1</source>
         <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>%1バナーはここに表示します．</source>
+        <translation>%1 The banner is shown here.</translation>
     </message>
 </context>
 <context>

@@ -36,10 +36,10 @@ void TestBannerOpener::openerGetsThePathUnchanged()
     const QString path = QStringLiteral("/tmp/a b/$(touch pwned); \"q\" 'r' `s`/Vorlett（無題）.txt");
     const EditorCommand command{QStringLiteral("sh"),
                                 {QStringLiteral("-c"), QStringLiteral("printf %s \"$1\" > \"$0\""), received, path}};
-    QList<IoResult> outcomes;
-    QVERIFY(openBannerFile(path, command, [&outcomes](const IoResult &result) { outcomes.append(result); }));
+    QList<OpenerOutcome> outcomes;
+    QVERIFY(openBannerFile(path, command, [&outcomes](const OpenerOutcome &result) { outcomes.append(result); }));
     QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 60000);
-    QVERIFY2(outcomes[0].ok(), qPrintable(outcomes[0].reason));
+    QVERIFY(outcomes[0].ok());
     QCOMPARE(outcomes[0].path, path);
     QCOMPARE(QString::fromUtf8(fileContents(received)), path);
     QVERIFY(!QFile::exists(QStringLiteral("pwned")));

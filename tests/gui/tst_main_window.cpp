@@ -818,7 +818,7 @@ void TestMainWindow::fileOrEditorFailureLeavesTheWindowUsable()
     QVERIFY(h);
     h->setText("textBox", "A");
     h->control<QComboBox>("sizeList")->setCurrentText("20");
-    QString reason = QStringLiteral("xdg-open was not found");
+    QString reason = QStringLiteral("ファイルを開くプログラム（xdg-open）が見つかりません．");
     if (directoryAtPath) {
         QVERIFY(QDir().mkpath(h->path));
         QSaveFile probe(h->path);
@@ -826,7 +826,7 @@ void TestMainWindow::fileOrEditorFailureLeavesTheWindowUsable()
         reason = probe.errorString();
     }
     if (editorFails)
-        h->editorAnswer = IoResult::failure(h->path, reason);
+        h->editorAnswer = OpenerOutcome{h->path, OpenerOutcome::End::Missing, QStringLiteral("xdg-open")};
 
     h->click("startButton");
 
@@ -855,7 +855,7 @@ void TestMainWindow::fileOrEditorFailureLeavesTheWindowUsable()
 
     // Usable again: once the cause is gone the next run opens the editor.
     QVERIFY(!directoryAtPath || QDir(h->path).removeRecursively());
-    h->editorAnswer = IoResult::success(h->path);
+    h->editorAnswer = OpenerOutcome{h->path};
     h->click("startButton");
     QCOMPARE(h->editorPaths.size(), editorLaunches + 1);
     QCOMPARE(h->messages.size(), headline.isEmpty() ? 0 : 1);
@@ -865,23 +865,33 @@ void TestMainWindow::openerOutcomeDecidesTheViewer_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments"); // the banner's path follows
-    QTest::addColumn<QString>("reason");        // empty: the editor opened, no viewer
+    QTest::addColumn<OpenerOutcome::End>("end");
+    QTest::addColumn<QString>("reason"); // in the program's words; empty: the editor opened, no viewer
+    QTest::addColumn<QString>("detail"); // the system's, if any
 
-    QTest::newRow("the opener succeeds") << "true" << QStringList() << "";
-    // xdg-open's status when no application takes text files.
+    using End = OpenerOutcome::End;
+    QTest::newRow("the opener succeeds") << "true" << QStringList() << End::Opened << "" << "";
+    // xdg-open's status when no application takes text files; any but 0 is the same.
     QTest::newRow("the opener finds no application")
-        << "sh" << QStringList{"-c", "exit 3", "sh"} << "sh ended with exit status 3";
+        << "sh" << QStringList{"-c", "exit 3", "sh"} << End::NoApplication
+        << "ファイルを開くアプリケーションがありませんでした．" << "詳細：shの終了ステータスは3です．";
+    QTest::newRow("the opener fails otherwise")
+        << "sh" << QStringList{"-c", "exit 1", "sh"} << End::NoApplication
+        << "ファイルを開くアプリケーションがありませんでした．" << "詳細：shの終了ステータスは1です．";
     QTest::newRow("no opener is installed")
-        << "/nonexistent/xdg-open" << QStringList()
-        << "/nonexistent/xdg-open was not found, so no editor could be opened";
-    QTest::newRow("the opener crashes") << "sh" << QStringList{"-c", "kill -SEGV $$", "sh"} << "sh crashed";
+        << "/nonexistent/xdg-open" << QStringList() << End::Missing
+        << "ファイルを開くプログラム（/nonexistent/xdg-open）が見つかりません．" << "";
+    QTest::newRow("the opener crashes") << "sh" << QStringList{"-c", "kill -SEGV $$", "sh"} << End::Crashed
+                                        << "ファイルを開くプログラム（sh）が異常終了しました．" << "";
 }
 
 void TestMainWindow::openerOutcomeDecidesTheViewer()
 {
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
+    QFETCH(OpenerOutcome::End, end);
     QFETCH(QString, reason);
+    QFETCH(QString, detail);
 
     auto h = makeHarness();
     QVERIFY(h);
@@ -892,7 +902,7 @@ void TestMainWindow::openerOutcomeDecidesTheViewer()
     QTRY_COMPARE_WITH_TIMEOUT(h->openerOutcomes.size(), 1, 60000);
 
     QCOMPARE(h->openerOutcomes[0].path, h->path);
-    QCOMPARE(h->openerOutcomes[0].reason, reason);
+    QCOMPARE(h->openerOutcomes[0].end, end);
     QVERIFY(h->messages.isEmpty());
     for (const QString &name : kInputControls)
         QVERIFY2(h->control(name)->isEnabled(), qPrintable(name));
@@ -902,8 +912,19 @@ void TestMainWindow::openerOutcomeDecidesTheViewer()
         return;
     }
     QVERIFY(viewer && viewer->isVisible());
-    QVERIFY(viewer->findChild<QLabel *>("reasonLabel")->text().contains(reason));
+    QCOMPARE(viewer->findChild<QLabel *>("reasonLabel")->text(), reason + "バナーはここに表示します．");
+    const QLabel *detailLabel = viewer->findChild<QLabel *>("detailLabel");
+    QCOMPARE(detailLabel->isVisible(), !detail.isEmpty());
+    QCOMPARE(detailLabel->text(), detail);
     QVERIFY(viewer->findChild<QLabel *>("pathLabel")->text().contains(h->path));
+    // Over the main window, where the user looks; placed before it is shown,
+    // so within the few pixels of a frame the platform adds then.
+    const QPoint offCentre = viewer->frameGeometry().center() - h->window->frameGeometry().center();
+    QVERIFY2(std::abs(offCentre.x()) <= 4 && std::abs(offCentre.y()) <= 4,
+             qPrintable(QStringLiteral("viewer at (%1, %2), window at (%3, %4)")
+                            .arg(viewer->frameGeometry().center().x()).arg(viewer->frameGeometry().center().y())
+                            .arg(h->window->frameGeometry().center().x())
+                            .arg(h->window->frameGeometry().center().y())));
     QCOMPARE(viewer->findChild<QPlainTextEdit *>("bannerView")->toPlainText(),
              h->fileLines().join(QLatin1Char('\n')));
 }
@@ -985,7 +1006,8 @@ void TestMainWindow::windowIsUsableWhileTheOpenerRuns()
     release.close();
     QTRY_COMPARE_WITH_TIMEOUT(h->openerOutcomes.size(), 1, 60000);
 
-    QCOMPARE(h->openerOutcomes[0].reason, QStringLiteral("sh ended with exit status 4"));
+    QCOMPARE(h->openerOutcomes[0].end, OpenerOutcome::End::NoApplication);
+    QCOMPARE(h->openerOutcomes[0].exitStatus, 4);
     if (headline.isEmpty()) {
         QVERIFY(h->messages.isEmpty());
         QVERIFY(h->viewer() && h->viewer()->isVisible());

@@ -62,11 +62,11 @@ struct Harness {
     QString path;
     QList<Message> messages;
     QStringList editorPaths;
-    IoResult editorAnswer; // what the recorded editor launch answers
+    OpenerOutcome editorAnswer; // what the recorded editor launch answers
     // A real opener instead, run on the file as xdg-open is; each outcome is
     // kept when it ends, before the window hears of it.
     EditorCommand opener;
-    QList<IoResult> openerOutcomes;
+    QList<OpenerOutcome> openerOutcomes;
     QList<QPointer<QProcess>> openers;
     std::function<void(int lines)> onLine; // after each line a run writes
     std::function<void(const Message &)> onMessage; // after a message is recorded
@@ -154,7 +154,7 @@ inline std::unique_ptr<Harness> makeHarness(const QString &path = QString(),
     auto harness = std::make_unique<Harness>();
     Harness *h = harness.get();
     h->path = path.isEmpty() ? h->dir.filePath(QStringLiteral("Vorlett（無題）.txt")) : path;
-    h->editorAnswer = IoResult::success(h->path);
+    h->editorAnswer = OpenerOutcome{h->path};
     MainWindowServices services;
     services.showMessage = [h](QWidget *, const Message &message) {
         h->messages.append(message);
@@ -164,12 +164,14 @@ inline std::unique_ptr<Harness> makeHarness(const QString &path = QString(),
     services.launchEditor = [h](const QString &editorPath, EditorEnded ended) {
         h->editorPaths.append(editorPath);
         if (h->opener.program.isEmpty()) {
-            ended(h->editorAnswer.ok() ? IoResult::success(editorPath) : h->editorAnswer);
+            OpenerOutcome answer = h->editorAnswer;
+            answer.path = editorPath;
+            ended(answer);
             return;
         }
         EditorCommand command = h->opener;
         command.arguments.append(editorPath);
-        h->openers.append(openBannerFile(editorPath, command, [h, ended](const IoResult &result) {
+        h->openers.append(openBannerFile(editorPath, command, [h, ended](const OpenerOutcome &result) {
             h->openerOutcomes.append(result);
             ended(result);
         }));
