@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("orvendal-banner"));
     const ProgramTranslations translations(QLocale::system());
 
-    const BannerOptions options = parseBannerOptions(decoded, isTerminal(stdin));
+    const BannerOptions options = parseBannerOptions(decoded, isTerminal(stdin), QLocale::system());
     switch (options.action) {
     case BannerOptions::Action::ShowHelp:
     case BannerOptions::Action::ShowVersion:

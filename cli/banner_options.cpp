@@ -42,6 +42,18 @@ QString exitStatusHelp()
                              "     受け付けなかった行より前の行のバナーが出ています．\n");
 }
 
+// The value of --blanks; nothing when it is none of the three.
+std::optional<BlankWidth> blankWidthNamed(const QString &name)
+{
+    if (name == u"auto")
+        return BlankWidth::AsReplacement;
+    if (name == u"wide")
+        return BlankWidth::Wide;
+    if (name == u"narrow")
+        return BlankWidth::Narrow;
+    return std::nullopt;
+}
+
 // A whole number, or 0 (refused with its range) when the value is none.
 int wholeNumber(const QString &value)
 {
@@ -52,7 +64,7 @@ int wholeNumber(const QString &value)
 
 }  // namespace
 
-BannerOptions parseBannerOptions(const CommandArguments &decoded, bool inputIsTerminal)
+BannerOptions parseBannerOptions(const CommandArguments &decoded, bool inputIsTerminal, const QLocale &locale)
 {
     if (!decoded.undecodable.isEmpty())
         return refused(undecodableArgumentMessage(decoded.undecodable));
@@ -81,9 +93,15 @@ BannerOptions parseBannerOptions(const CommandArguments &decoded, bool inputIsTe
     QCommandLineOption vertical(QStringLiteral("vertical"),
                                 BannerCommand::tr("縦書き：１文字ごとに行のまとまりを１つ作ります．"));
     QCommandLineOption replacement(QStringLiteral("char"),
-                                   BannerCommand::tr("暗いセルをすべて文字 C で描きます．C が全角なら、"
-                                                     "空白のセルは U+3000 になります．"),
+                                   BannerCommand::tr("暗いセルをすべて文字 C で描きます．空白のセルは"
+                                                     " C と同じ幅になります（--blanks を参照）．"),
                                    QStringLiteral("C"));
+    QCommandLineOption blanks(QStringLiteral("blanks"),
+                              BannerCommand::tr("--char のときの空白のセルの幅：auto（既定）は C の読まれる幅に"
+                                                "合わせ、全角や絵文字の C と、中国語・日本語・韓国語のロケールで"
+                                                "幅があいまいな ■ のような C のとき U+3000 にします．wide は"
+                                                "いつも U+3000、narrow はいつも半角の空白です．"),
+                              QStringLiteral("WIDTH"));
     QCommandLineOption width(QStringList{QStringLiteral("w"), QStringLiteral("width")},
                              BannerCommand::tr("文字列を、幅 COLUMNS 桁までのバナーの段に折り返します"
                                                "（縦書きでは、１文字が収まるかだけを確かめます）．"),
@@ -107,7 +125,7 @@ BannerOptions parseBannerOptions(const CommandArguments &decoded, bool inputIsTe
                                                          "（平らな長音記号、横向きのかっこ）．"));
     const QString textName = QStringLiteral("TEXT");
     const QList<QCommandLineOption *> offered{&help, &version, &font, &listFonts, &size, &bold, &italic, &vertical,
-                                             &replacement, &width, &terminal, &dpi, &output, &horizontalForms};
+                                             &replacement, &blanks, &width, &terminal, &dpi, &output, &horizontalForms};
     QList<QCommandLineOption> all;
     for (const QCommandLineOption *option : offered)
         all.append(*option);
@@ -158,6 +176,13 @@ BannerOptions parseBannerOptions(const CommandArguments &decoded, bool inputIsTe
         // As given: a tab or a line break is refused as any control
         // character is, not turned into a blank banner.
         settings.replacement = parser.value(replacement);
+    }
+    settings.ambiguousWidth = ambiguousWidthIn(locale);
+    if (parser.isSet(blanks)) {
+        const std::optional<BlankWidth> told = blankWidthNamed(parser.value(blanks));
+        if (!told)
+            return refused(BannerCommand::tr("空白の幅はauto、wide、narrowのどれかで指定してください．！"));
+        settings.blankWidth = *told;
     }
     settings.fontSize = BannerSettings().fontSize;
     if (parser.isSet(size)) {

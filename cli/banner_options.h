@@ -3,6 +3,7 @@
 #include "banner_settings.h"
 #include "command_rules.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -33,7 +34,9 @@ struct BannerOptions {
 struct CommandArguments;
 
 // `inputIsTerminal`: without a TEXT the texts are read from standard input,
-// unless it is a terminal nobody would know to type into.
-BannerOptions parseBannerOptions(const CommandArguments &arguments, bool inputIsTerminal);
+// unless it is a terminal nobody would know to type into. `locale`: the
+// reader's, which tells how wide an ambiguous-width --char reads.
+BannerOptions parseBannerOptions(const CommandArguments &arguments, bool inputIsTerminal,
+                                 const QLocale &locale = QLocale::c());
 
 }  // namespace orvendal

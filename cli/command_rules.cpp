@@ -25,11 +25,6 @@ QString undecodableTextMessage()
     return BannerCommand::tr("文字列がUTF-8ではありません．！");
 }
 
-QString nulInTextMessage()
-{
-    return BannerCommand::tr("文字列に制御文字（U+0000）は使えません．！");
-}
-
 std::optional<QString> checkWidth(int columns)
 {
     // 0 also stands for a value that is no int: too large, or not a number.

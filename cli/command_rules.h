@@ -17,8 +17,6 @@ inline constexpr int kMaxDotsPerInch = 480; // 500 % scaling; the picture grows 
 // line of standard input) that is not.
 QString undecodableArgumentMessage(const QString &shown);
 QString undecodableTextMessage();
-// A text (a line of standard input) holding a NUL, told as any control character is.
-QString nulInTextMessage();
 // The columns the banner must fit: a whole number, at least 1 (0 when the
 // value was not a number). Given once, as a number or as the terminal's.
 std::optional<QString> checkWidth(int columns);

@@ -58,7 +58,7 @@ std::variant<int, QString> charactersPerRow(const BannerSettings &settings, cons
 {
     if (!width)
         return kMaxTextCharacters;
-    const int cellColumns = glyphTableFor(settings).cellColumns();
+    const int cellColumns = glyphTableFor(settings).cellColumns(settings.ambiguousWidth);
     const LayoutInput oneCharacter = layoutInputFor(settings, 1, resolution);
     if (std::optional<QString> refused = checkFit(*width, bannerColumns(oneCharacter, cellColumns)))
         return *refused;

@@ -34,8 +34,12 @@ InputLine InputLines::next()
     // little the pipe holds after it.
     while ((byte = std::getc(m_input)) != EOF && byte != '\n') {
         // A NUL would end the text in a C string; no text the user meant holds one.
-        if (byte == 0)
-            return refuse(nulInTextMessage());
+        if (byte == 0) {
+            // Told as any control character is, at its position in the text so far.
+            QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            const QString text = singleLineText(utf8(m_line)) + QChar(u'\0');
+            return refuse(checkText(text)->message);
+        }
         if (m_line.size() == maxInputLineBytes())
             return refuse(textTooLongMessage());
         m_line.append(char(byte));

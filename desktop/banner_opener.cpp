@@ -1,7 +1,5 @@
 #include "banner_opener.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -14,32 +12,6 @@
 #endif
 
 namespace orvendal {
-
-namespace {
-
-// The context these texts are translated in.
-struct BannerOpener {
-    Q_DECLARE_TR_FUNCTIONS(BannerOpener)
-};
-
-// Why the opener did not open the file, in the program's words where the
-// status means something (xdg-open's), with the program and status as the detail.
-QString exitReason(const QString &program, int exitCode)
-{
-    const bool xdgOpen = QFileInfo(program).fileName() == u"xdg-open";
-    QString reason;
-    if (xdgOpen && exitCode == 2)
-        reason = BannerOpener::tr("開くファイルが見つかりませんでした");
-    else if (xdgOpen && exitCode == 3)
-        reason = BannerOpener::tr("テキストファイルを開くアプリケーションが見つかりませんでした");
-    else if (xdgOpen && exitCode == 4)
-        reason = BannerOpener::tr("テキストファイルを開くアプリケーションが開けませんでした");
-    else
-        reason = BannerOpener::tr("エディタを開くプログラムが失敗しました");
-    return BannerOpener::tr("%1（%2 の終了ステータス %3）").arg(reason, program).arg(exitCode);
-}
-
-}  // namespace
 
 EditorCommand editorCommandFor(const QString &path)
 {
@@ -76,13 +48,11 @@ void keepOnlyStandardDescriptors()
 
 QProcess *openBannerFile(const QString &path, const EditorCommand &command, EditorEnded ended)
 {
+    using End = OpenerOutcome::End;
     const QString program = command.program;
     if (QStandardPaths::findExecutable(program).isEmpty()) {
         // Told from the event loop like every other outcome.
-        QTimer::singleShot(0, [path, program, ended] {
-            ended(IoResult::failure(
-                path, BannerOpener::tr("エディタを開くプログラム（%1）がインストールされていません").arg(program)));
-        });
+        QTimer::singleShot(0, [path, program, ended] { ended({path, End::Missing, program, 0, QString()}); });
         return nullptr;
     }
     // No parent: a QProcess destroyed while it runs kills it, and with it an
@@ -101,12 +71,11 @@ QProcess *openBannerFile(const QString &path, const EditorCommand &command, Edit
                      [process, path, program, ended](int exitCode, QProcess::ExitStatus status) {
                          process->deleteLater();
                          if (status == QProcess::CrashExit)
-                             ended(IoResult::failure(
-                                 path, BannerOpener::tr("エディタを開くプログラム（%1）が異常終了しました").arg(program)));
+                             ended({path, End::Crashed, program, 0, QString()});
                          else if (exitCode != 0)
-                             ended(IoResult::failure(path, exitReason(program, exitCode)));
+                             ended({path, End::NoApplication, program, exitCode, QString()});
                          else
-                             ended(IoResult::success(path));
+                             ended({path, End::Opened, program, 0, QString()});
                      });
     // A crash is told by finished; a start that failed has nothing else to tell.
     QObject::connect(process, &QProcess::errorOccurred, process,
@@ -114,9 +83,7 @@ QProcess *openBannerFile(const QString &path, const EditorCommand &command, Edit
                          if (error != QProcess::FailedToStart)
                              return;
                          process->deleteLater();
-                         ended(IoResult::failure(path, BannerOpener::tr("エディタを開くプログラム（%1）を起動できませんでした"
-                                                                        "（%2）")
-                                                           .arg(program, process->errorString())));
+                         ended({path, End::NotStarted, program, 0, process->errorString()});
                      });
     process->start();
     return process;

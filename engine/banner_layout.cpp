@@ -15,9 +15,9 @@ int BannerLayout::columnCount() const
     return static_cast<int>(std::floor(scanWidth / 2)) + 1;
 }
 
-int BannerLayout::columnsHolding(int drawnWidth) const
+int BannerLayout::columnsHolding(int inkReach) const
 {
-    return std::max(columnCount(), (drawnWidth + 1) / 2);
+    return std::max(columnCount(), (inkReach + 1) / 2);
 }
 
 namespace {

@@ -22,9 +22,10 @@ struct BannerLayout {
 
     // Columns i = 0, 1, ... while i <= scanWidth / 2.
     int columnCount() const;
-    // The columns of a block whose drawing reaches drawnWidth pixels: the
-    // layout's, or more where the drawing runs past them, so nothing is cut off.
-    int columnsHolding(int drawnWidth) const;
+    // The columns of a block whose dark pixels reach inkReach pixels from
+    // the left: the layout's, or more where the ink runs past them, so none
+    // is cut off. Only ink widens a block, never the advance of the text.
+    int columnsHolding(int inkReach) const;
     int bandCount() const { return lastBand + 1; }
     // The picture in pixels at the resolution: never less than one, and
     // rounded up, so the scan of a slanted single character stays inside it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "display_width.h"
+
 #include <QString>
 
 namespace orvendal {
@@ -7,6 +9,13 @@ namespace orvendal {
 enum class GlyphMode {
     Auto,      // the built-in glyph set
     Specified, // one replacement character for every dark cell
+};
+
+// How wide a blank cell is beside a replacement character.
+enum class BlankWidth {
+    AsReplacement, // as wide as the replacement reads
+    Narrow,        // a space
+    Wide,          // an ideographic space (U+3000)
 };
 
 // The choices of one run, gathered from the window.
@@ -20,6 +29,10 @@ struct BannerSettings {
     bool verticalForms = true; // in vertical writing, the font's vertical forms
     GlyphMode glyphMode = GlyphMode::Auto;
     QString replacement = QStringLiteral("@"); // exactly one user-perceived character
+    BlankWidth blankWidth = BlankWidth::AsReplacement;
+    // How the reader's terminal or editor draws ambiguous-width replacements:
+    // the front ends take it from the locale.
+    AmbiguousWidth ambiguousWidth = AmbiguousWidth::Narrow;
 };
 
 }  // namespace orvendal

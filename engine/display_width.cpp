@@ -1,31 +1,49 @@
 #include "display_width.h"
 
+#include <QLocale>
 #include <QTextBoundaryFinder>
 
 #include <unicode/uchar.h>
 
 namespace orvendal {
 
-bool isWideCharacter(QStringView character)
+AmbiguousWidth ambiguousWidthIn(const QLocale &locale)
+{
+    switch (locale.language()) {
+    case QLocale::Chinese:
+    case QLocale::Japanese:
+    case QLocale::Korean:
+        return AmbiguousWidth::Wide;
+    default:
+        return AmbiguousWidth::Narrow;
+    }
+}
+
+bool isWideCharacter(QStringView character, AmbiguousWidth ambiguous)
 {
     if (character.isEmpty())
         return false;
     const QChar unit = character.front();
-    const char32_t first = unit.isHighSurrogate() && character.size() > 1
-        ? QChar::surrogateToUcs4(unit, character[1])
-        : unit.unicode();
+    const bool pair = unit.isHighSurrogate() && character.size() > 1;
+    const char32_t first = pair ? QChar::surrogateToUcs4(unit, character[1]) : unit.unicode();
+    const qsizetype next = pair ? 2 : 1;
+    if (next < character.size() && character[next] == u'\uFE0F')
+        return true; // the emoji presentation selector
+    if (u_hasBinaryProperty(UChar32(first), UCHAR_EMOJI_PRESENTATION))
+        return true;
     const int width = u_getIntPropertyValue(UChar32(first), UCHAR_EAST_ASIAN_WIDTH);
-    return width == U_EA_FULLWIDTH || width == U_EA_WIDE;
+    return width == U_EA_FULLWIDTH || width == U_EA_WIDE
+        || (width == U_EA_AMBIGUOUS && ambiguous == AmbiguousWidth::Wide);
 }
 
-int displayWidth(const QString &line)
+int displayWidth(const QString &line, AmbiguousWidth ambiguous)
 {
     int columns = 0;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, line);
     qsizetype start = 0;
     while (finder.toNextBoundary() != -1) {
         const qsizetype end = finder.position();
-        columns += isWideCharacter(QStringView(line).sliced(start, end - start)) ? 2 : 1;
+        columns += isWideCharacter(QStringView(line).sliced(start, end - start), ambiguous) ? 2 : 1;
         start = end;
     }
     return columns;

@@ -20,23 +20,34 @@ void GlyphTable::fillAuto()
             m_entries[row][column] = QString::fromLatin1(kAuto[row][column]);
 }
 
-void GlyphTable::fillSpecified(const QString &replacement)
+void GlyphTable::fillSpecified(const QString &replacement, bool wideBlanks)
 {
-    // Blank cells as wide as the dark ones, or a full-width replacement
-    // would skew the picture in any fixed-pitch text.
-    const QString blank = isWideCharacter(replacement) ? QStringLiteral("\u3000") : QStringLiteral(" ");
+    const QString blank = wideBlanks ? QStringLiteral("\u3000") : QStringLiteral(" ");
     m_entries[0] = {blank, blank};
     for (int row = 1; row < 9; ++row)
         m_entries[row] = {replacement, replacement};
 }
 
-int GlyphTable::cellColumns() const
+int GlyphTable::cellColumns(AmbiguousWidth ambiguous) const
 {
     int columns = 0;
     for (int row = 0; row < 9; ++row)
         for (const QString &glyph : m_entries[row])
-            columns = std::max(columns, displayWidth(glyph));
+            columns = std::max(columns, displayWidth(glyph, ambiguous));
     return columns;
+}
+
+bool blanksAreWide(const BannerSettings &settings)
+{
+    switch (settings.blankWidth) {
+    case BlankWidth::Narrow:
+        return false;
+    case BlankWidth::Wide:
+        return true;
+    case BlankWidth::AsReplacement:
+        break;
+    }
+    return isWideCharacter(settings.replacement, settings.ambiguousWidth);
 }
 
 GlyphTable glyphTableFor(const BannerSettings &settings)
@@ -45,7 +56,7 @@ GlyphTable glyphTableFor(const BannerSettings &settings)
     if (settings.glyphMode == GlyphMode::Auto)
         table.fillAuto();
     else
-        table.fillSpecified(settings.replacement);
+        table.fillSpecified(settings.replacement, blanksAreWide(settings));
     return table;
 }
 

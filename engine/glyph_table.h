@@ -1,5 +1,7 @@
 #pragma once
 
+#include "display_width.h"
+
 #include <QString>
 
 #include <array>
@@ -18,11 +20,11 @@ public:
 
     void fillAuto();
     // Every dark cell the replacement; blank cells an ideographic space
-    // (U+3000) when the replacement is wide, else a space.
-    void fillSpecified(const QString &replacement);
+    // (U+3000) or a space.
+    void fillSpecified(const QString &replacement, bool wideBlanks);
 
     // The display columns one cell takes: those of its widest glyph.
-    int cellColumns() const;
+    int cellColumns(AmbiguousWidth ambiguous = AmbiguousWidth::Narrow) const;
 
     const QString &lookup(int upper, int lower) const
     {
@@ -32,6 +34,11 @@ public:
 private:
     std::array<std::array<QString, kColumns>, kRows> m_entries;
 };
+
+// Whether the blanks beside the settings' replacement are ideographic
+// spaces: as told, or when the replacement reads wide, so that a full-width
+// replacement does not skew the picture in any fixed-pitch text.
+bool blanksAreWide(const BannerSettings &settings);
 
 // The table a run of the settings uses: the built-in set, or their replacement.
 GlyphTable glyphTableFor(const BannerSettings &settings);

@@ -72,8 +72,8 @@ GenerateResult makeBanner(const BannerSettings &settings, TextRenderer &renderer
         const PixelView view = renderer.draw(chunk);
         if (!view.hasPicture())
             return {GenerateOutcome::NoPicture, darkCells};
-        // Further than the layout where the drawing reaches past it, so nothing is cut off.
-        const int columns = layout.columnsHolding(view.drawnWidth);
+        // Further than the layout where ink reaches past it, so none is cut off.
+        const int columns = layout.columnsHolding(view.inkReach);
         cells.resize(std::size_t(columns));
         for (int band = 0; band <= layout.lastBand; ++band) {
             progress.onCells(cellCount + 1, cellCount + columns, layout.progressTotal);

@@ -18,8 +18,10 @@ struct PixelView {
     // Outside this rectangle every pixel of the picture is white paper: the
     // drawing touched nothing there.
     QRect touched;
-    // How far from the left edge, in pixels, the drawn text reaches.
-    int drawnWidth = 0;
+    // How far from the left edge, in pixels, dark pixels reach in the rows
+    // the scan reads: exact where they reach past the scan area, otherwise
+    // a bound no wider than it. The advance of the text does not count.
+    int inkReach = 0;
 
     // False when the renderer could not have the picture.
     bool hasPicture() const { return bits != nullptr; }

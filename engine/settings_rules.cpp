@@ -20,11 +20,12 @@ SettingsRefusal refusal(SettingsError error, const QString &message)
     return {error, message};
 }
 
-// Named by its code point: the character itself would not show.
-QString controlRefusalText(const QString &what, char32_t control)
+// Named by its place and code point: the character itself would not show.
+QString controlRefusalText(const QString &what, const ControlCharacter &control)
 {
-    return SettingsRules::tr("%1に制御文字（U+%2）は使えません．！")
-        .arg(what, QStringLiteral("%1").arg(uint(control), 4, 16, QLatin1Char('0')).toUpper());
+    return SettingsRules::tr("%1の%2文字目に制御文字（U+%3）は使えません．！")
+        .arg(what, QString::number(control.position),
+             QStringLiteral("%1").arg(uint(control.codePoint), 4, 16, QLatin1Char('0')).toUpper());
 }
 
 // Named by its position: a character of that many marks would not show as one.
@@ -51,8 +52,8 @@ std::optional<SettingsRefusal> checkText(const QString &text)
         return refusal(SettingsError::CharacterOverlong, overlongRefusalText(SettingsRules::tr("文字列"), *position));
     if (text.isEmpty())
         return refusal(SettingsError::TextMissing, SettingsRules::tr("文字列を入力してください！"));
-    if (const char32_t control = firstControlCharacter(text))
-        return refusal(SettingsError::ControlInText, controlRefusalText(SettingsRules::tr("文字列"), control));
+    if (const std::optional<ControlCharacter> control = firstControlCharacter(text))
+        return refusal(SettingsError::ControlInText, controlRefusalText(SettingsRules::tr("文字列"), *control));
     return std::nullopt;
 }
 
@@ -74,16 +75,16 @@ std::optional<SettingsRefusal> checkChoices(const BannerSettings &settings)
         if (firstOverlongCharacter(settings.replacement))
             return refusal(SettingsError::ReplacementOverlong,
                            overlongRefusalText(SettingsRules::tr("置き換えキャラクタ"), 1));
-        if (const char32_t control = firstControlCharacter(settings.replacement))
+        if (const std::optional<ControlCharacter> control = firstControlCharacter(settings.replacement))
             return refusal(SettingsError::ControlInReplacement,
-                           controlRefusalText(SettingsRules::tr("置き換えキャラクタ"), control));
+                           controlRefusalText(SettingsRules::tr("置き換えキャラクタ"), *control));
     }
     // Written so that a size that is not a number (NaN) fails too.
     if (!(settings.fontSize >= kMinPoints && settings.fontSize <= kMaxPoints))
         return refusal(SettingsError::SizeOutOfRange,
                        SettingsRules::tr("文字の大きさは20から200ポイントまでで指定してください．！"));
-    if (const char32_t control = firstControlCharacter(settings.fontName))
-        return refusal(SettingsError::ControlInFontName, controlRefusalText(SettingsRules::tr("フォント名"), control));
+    if (const std::optional<ControlCharacter> control = firstControlCharacter(settings.fontName))
+        return refusal(SettingsError::ControlInFontName, controlRefusalText(SettingsRules::tr("フォント名"), *control));
     return std::nullopt;
 }
 

@@ -58,12 +58,14 @@ bool isControlCharacter(char32_t codePoint)
     return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
 }
 
-char32_t firstControlCharacter(const QString &text)
+std::optional<ControlCharacter> firstControlCharacter(const QString &text)
 {
-    for (const char32_t codePoint : text.toUcs4())
-        if (isControlCharacter(codePoint))
-            return codePoint;
-    return 0;
+    const QStringList characters = splitCharacters(text);
+    for (qsizetype i = 0; i < characters.size(); ++i)
+        for (const char32_t codePoint : characters[i].toUcs4())
+            if (isControlCharacter(codePoint))
+                return ControlCharacter{codePoint, int(i) + 1};
+    return std::nullopt;
 }
 
 QString withoutControlCharacters(const QString &text)

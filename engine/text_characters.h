@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace orvendal {
 
 // User-perceived characters (grapheme clusters): a surrogate pair, an emoji
@@ -17,8 +19,13 @@ QString singleLineText(const QString &text);
 // Control characters (C0, DEL and C1) cannot be what the user meant to draw.
 // Tabs and line breaks are not among them once singleLineText has made them spaces.
 bool isControlCharacter(char32_t codePoint);
-// The first control character in the text, or 0 when there is none.
-char32_t firstControlCharacter(const QString &text);
+// A control character found in a text, NUL included.
+struct ControlCharacter {
+    char32_t codePoint = 0;
+    int position = 0; // which user-perceived character of the text it is, from 1
+};
+// The first control character in the text; nothing when there is none.
+std::optional<ControlCharacter> firstControlCharacter(const QString &text);
 QString withoutControlCharacters(const QString &text);
 
 // Anything but spaces, controls and invisible format characters.

@@ -1,11 +1,14 @@
 #include "banner_viewer_window.h"
 
+#include "banner_opener.h"
+#include "opener_failure_text.h"
 #include "program_icon.h"
 
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,6 +24,27 @@
 
 namespace orvendal {
 
+namespace {
+
+// The desktop's fixed-pitch font, or where that does not say it is one (Noto
+// Sans Mono declares no fixed pitch), the first family that does.
+QFont fixedPitchFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (QFontInfo(font).fixedPitch())
+        return font;
+    for (const QString &family : QFontDatabase::families()) {
+        if (!QFontDatabase::isFixedPitch(family) || QFontDatabase::isPrivateFamily(family))
+            continue;
+        font.setFamilies({family});
+        if (QFontInfo(font).fixedPitch())
+            return font;
+    }
+    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+}
+
+}  // namespace
+
 BannerViewerWindow::BannerViewerWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("bannerViewer"));
@@ -29,6 +53,11 @@ BannerViewerWindow::BannerViewerWindow(QWidget *parent) : QWidget(parent, Qt::Wi
     m_reasonLabel = new QLabel(this);
     m_reasonLabel->setObjectName(QStringLiteral("reasonLabel"));
     m_reasonLabel->setWordWrap(true);
+
+    m_detailLabel = new QLabel(this);
+    m_detailLabel->setObjectName(QStringLiteral("detailLabel"));
+    m_detailLabel->setWordWrap(true);
+    m_detailLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     m_pathLabel = new QLabel(this);
     m_pathLabel->setObjectName(QStringLiteral("pathLabel"));
@@ -40,7 +69,7 @@ BannerViewerWindow::BannerViewerWindow(QWidget *parent) : QWidget(parent, Qt::Wi
     m_bannerView->setReadOnly(true);
     // A banner's columns line up only unbroken and in a fixed pitch.
     m_bannerView->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_bannerView->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_bannerView->setFont(fixedPitchFont());
 
     m_copyButton = new QPushButton(tr("クリップボードにコピー"), this);
     m_copyButton->setObjectName(QStringLiteral("copyButton"));
@@ -51,6 +80,7 @@ BannerViewerWindow::BannerViewerWindow(QWidget *parent) : QWidget(parent, Qt::Wi
     buttons->addWidget(m_copyButton);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_reasonLabel);
+    layout->addWidget(m_detailLabel);
     layout->addWidget(m_pathLabel);
     layout->addWidget(m_bannerView, 1);
     layout->addLayout(buttons);
@@ -58,7 +88,7 @@ BannerViewerWindow::BannerViewerWindow(QWidget *parent) : QWidget(parent, Qt::Wi
 
 BannerViewerWindow::~BannerViewerWindow() = default;
 
-IoResult BannerViewerWindow::showBanner(const IoResult &editorFailure)
+IoResult BannerViewerWindow::showBanner(const OpenerOutcome &editorFailure, const QWidget *over)
 {
     const QString &path = editorFailure.path;
     QFile file(path);
@@ -70,7 +100,10 @@ IoResult BannerViewerWindow::showBanner(const IoResult &editorFailure)
     m_banner.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 
     setWindowTitle(QStringLiteral("%1 - Orvendal").arg(QFileInfo(path).fileName()));
-    m_reasonLabel->setText(tr("テキストエディタで開けなかったので、ここに表示します．（%1）").arg(editorFailure.reason));
+    m_reasonLabel->setText(tr("%1バナーはここに表示します．").arg(openerFailureReason(editorFailure)));
+    const QString detail = openerFailureDetail(editorFailure);
+    m_detailLabel->setText(detail);
+    m_detailLabel->setVisible(!detail.isEmpty());
     m_pathLabel->setText(tr("ファイル：%1").arg(path));
     m_bannerView->setPlainText(m_banner);
 
@@ -89,6 +122,19 @@ IoResult BannerViewerWindow::showBanner(const IoResult &editorFailure)
     if (const QScreen *target = screen())
         wanted = wanted.boundedTo(target->availableGeometry().size() * 3 / 4);
     resize(wanted.expandedTo(QSize(480, 320)));
+    if (over) {
+        // Over the main window, where the user looks; on its screen, whole if it fits.
+        QRect placed(QPoint(), frameGeometry().size());
+        placed.moveCenter(over->frameGeometry().center());
+        if (const QScreen *target = over->screen()) {
+            const QRect free = target->availableGeometry();
+            placed.moveRight(std::min(placed.right(), free.right()));
+            placed.moveBottom(std::min(placed.bottom(), free.bottom()));
+            placed.moveLeft(std::max(placed.left(), free.left()));
+            placed.moveTop(std::max(placed.top(), free.top()));
+        }
+        move(placed.topLeft());
+    }
 
     show();
     raise();

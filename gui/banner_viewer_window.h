@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace orvendal {
 
+struct OpenerOutcome;
+
 // Orvendal's own view of a banner, for when no editor opened it: the banner
 // in a fixed-pitch font, scrollable both ways, the file's path, and a button
 // that copies the whole banner to the clipboard. A plain window beside the
@@ -21,16 +23,17 @@ public:
     explicit BannerViewerWindow(QWidget *parent = nullptr);
     ~BannerViewerWindow() override;
 
-    // Reads the banner file that the editor could not open and shows it with
-    // the editor's reason. A file that cannot be read is not shown: the
-    // result says why.
-    IoResult showBanner(const IoResult &editorFailure);
+    // Reads the banner file that no editor opened and shows it, centred on
+    // `over` (the main window), with why it did not open. A file that cannot
+    // be read is not shown: the result says why.
+    IoResult showBanner(const OpenerOutcome &editorFailure, const QWidget *over = nullptr);
 
 private:
     void copyBanner();
 
     QString m_banner; // as the file holds it, with LF line ends
     QLabel *m_reasonLabel = nullptr;
+    QLabel *m_detailLabel = nullptr; // what the system said, if anything
     QLabel *m_pathLabel = nullptr;
     QPlainTextEdit *m_bannerView = nullptr;
     QPushButton *m_copyButton = nullptr;

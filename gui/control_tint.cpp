@@ -2,6 +2,7 @@
 
 #include "twips_scale.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -85,6 +86,16 @@ void tintList(QComboBox *list, std::uint32_t bgr)
     palette.setColor(QPalette::Text, Qt::black);
     list->setPalette(palette);
     darkTextWhereTinted(list, QPalette::ButtonText);
+
+    // Styles that open the list as a menu (Fusion, the default) give its
+    // pop-up the menus' palette, not the list's: its entries are tinted on
+    // the view itself, whose own colours the pop-up keeps.
+    QPalette popUp = list->view()->palette();
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button})
+        popUp.setColor(role, colourFromBgr(bgr));
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+        popUp.setColor(role, Qt::black);
+    list->view()->setPalette(popUp);
 }
 
 }  // namespace orvendal

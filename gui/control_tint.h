@@ -12,7 +12,7 @@ namespace orvendal {
 // light text would not read on them. Where a style paints a control in its
 // own colours instead (some dark styles do, for lists or disabled boxes),
 // the theme's text colour stays. After the control's style and size are set:
-// what the style paints decides.
+// what the style paints decides. A list's pop-up takes its tint and dark text.
 void tintTextBox(QLineEdit *box, std::uint32_t bgr);
 void tintList(QComboBox *list, std::uint32_t bgr);
 

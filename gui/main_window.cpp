@@ -7,9 +7,11 @@
 #include "blank_banner.h"
 #include "character_limit.h"
 #include "control_tint.h"
+#include "display_width.h"
 #include "font_substitutes.h"
 #include "frame_extents_watch.h"
 #include "narrow_arrow_style.h"
+#include "opener_failure_text.h"
 #include "program_icon.h"
 #include "progress_box.h"
 #include "run_progress.h"
@@ -359,21 +361,22 @@ void MainWindow::startRun()
     if (isBlankBanner(settings.text, outcome.run))
         tell(QMessageBox::Information, blankBannerMessage(m_renderer.fontFamily()));
     // The opener ends when it likes; the window goes on meanwhile.
-    m_services.launchEditor(outcome.file.path, [window = QPointer<MainWindow>(this)](const IoResult &opened) {
+    m_services.launchEditor(outcome.file.path, [window = QPointer<MainWindow>(this)](const OpenerOutcome &opened) {
         if (window && !opened.ok())
             window->showInViewer(opened);
     });
 }
 
-void MainWindow::showInViewer(const IoResult &editorFailure)
+void MainWindow::showInViewer(const OpenerOutcome &editorFailure)
 {
     if (m_closing)
         return;
     if (!m_viewer)
         m_viewer = std::make_unique<BannerViewerWindow>();
-    if (const IoResult shown = m_viewer->showBanner(editorFailure); !shown.ok())
+    if (const IoResult shown = m_viewer->showBanner(editorFailure, this); !shown.ok())
         tell(QMessageBox::Warning,
-             failureText(tr("エディタを起動できませんでした！"), editorFailure,
+             failureText(tr("エディタを起動できませんでした！"),
+                         IoResult::failure(editorFailure.path, openerFailureReason(editorFailure)),
                          tr("ファイルはできています．テキストエディタで開いてください．")));
 }
 
@@ -383,6 +386,7 @@ BannerSettings MainWindow::gatherSettings() const
     settings.text = m_textBox->text();
     settings.glyphMode = m_glyphChoice->checkedId() == kAutoChoice ? GlyphMode::Auto : GlyphMode::Specified;
     settings.replacement = m_replacementBox->text();
+    settings.ambiguousWidth = ambiguousWidthIn(*m_services.locale);
     settings.fontSize = m_sizeList->currentText().toDouble();
     settings.fontName = m_fontList->currentText();
     settings.italic = m_italicBox->isChecked();

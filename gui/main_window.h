@@ -55,7 +55,7 @@ private:
     void setRunning(bool running);
     void focusTextBox();
     void tell(QMessageBox::Icon icon, const QString &text);
-    void showInViewer(const IoResult &editorFailure);
+    void showInViewer(const OpenerOutcome &editorFailure);
 
     // The glyph choice's buttons.
     static constexpr int kAutoChoice = 0;

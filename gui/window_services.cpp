@@ -19,6 +19,8 @@ MainWindowServices withDefaults(MainWindowServices services)
         services.launchEditor = [](const QString &path, EditorEnded ended) {
             openBannerFile(path, editorCommandFor(path), std::move(ended));
         };
+    if (!services.locale)
+        services.locale = QLocale::system();
     if (services.bannerFilePath.isEmpty())
         services.bannerFilePath = defaultBannerFilePath();
     return services;

@@ -3,11 +3,13 @@
 #include "banner_opener.h"
 #include "io_result.h"
 
+#include <QLocale>
 #include <QMessageBox>
 #include <QString>
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -34,6 +36,9 @@ struct MainWindowServices {
     LaunchEditor launchEditor;
     QString bannerFilePath;
     LineWritten lineWritten; // none by default; tests pace a run with it
+    // The desktop's locale by default: how wide an ambiguous-width
+    // replacement (■ ● ★ ※) reads, and so its blanks.
+    std::optional<QLocale> locale;
     // A run lets events through at most this often: every cell would cost
     // more than the scan, and nobody sees the difference.
     std::chrono::milliseconds eventInterval{5};

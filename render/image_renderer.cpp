@@ -1,15 +1,21 @@
 #include "image_renderer.h"
 
+#include "dark_pixel.h"
 #include "font_families.h"
 #include "font_substitutes.h"
+#include "glyph_bounds.h"
+#include "synthetic_bold.h"
 #include "vertical_forms.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QRawFont>
 #include <QScreen>
+#include <QTextLayout>
 
 #include <cmath>
 #include <cstring>
@@ -66,6 +72,11 @@ void ImageRenderer::setFont(const FontRequest &font)
     m_font.setFamilies(family.contains(u'[') ? QStringList{family, family} : QStringList{family});
     m_font.setItalic(font.italic);
     m_font.setBold(font.bold);
+    // A face of its own where the family has one, else the regular face
+    // emboldened here, alike at every size and on every platform.
+    m_embolden = font.bold && !hasBoldFace(QFontInfo(m_font).family());
+    if (m_embolden)
+        m_font.setBold(false);
     if (font.verticalForms && !m_verticalForms)
         m_verticalForms = std::make_unique<VerticalForms>();
     m_useVerticalForms = font.verticalForms;
@@ -140,44 +151,79 @@ PixelView ImageRenderer::draw(const QString &text)
     if (m_image.isNull())
         return {};
     clear();
-    constexpr int kFlags = kDrawFlags;
-    QPainter painter(&m_image);
-    painter.setFont(m_font);
-    painter.setPen(Qt::black);
-    const QRectF cell(0, 0, m_image.width(), m_image.height());
-    const QRectF box = painter.boundingRect(cell, kFlags, text);
-    // Italic and bold glyphs and their smoothing reach past the text's box; an
-    // em on every side holds them and reaches beyond all that a scan reads.
-    // Painting is clipped to it, so clear knows exactly what to wipe.
-    const int margin = painter.fontMetrics().height();
-    m_drawnWidth = int(std::ceil(box.right()));
-    if (m_drawnWidth > m_image.width()) {
-        painter.end();
-        if (!widenImage(m_drawnWidth + margin))
-            return {};
-        painter.begin(&m_image);
-        painter.setFont(m_font);
-        painter.setPen(Qt::black);
+    // Laid out as QPainter::drawText lays out a single line aligned left and
+    // top, so the glyphs drawn are the ones measured.
+    QTextLayout layout(text, m_font, &m_image);
+    layout.setCacheEnabled(true);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(m_image.width());
+        line.setPosition(QPointF(0, 0));
     }
-    QRect reach = box.toAlignedRect().adjusted(-margin, -margin, margin, margin) & m_image.rect();
+    layout.endLayout();
+
+    std::optional<QGlyphRun> vertical;
+    if (m_useVerticalForms)
+        vertical = m_verticalForms->glyphRun(m_font, text);
+    const QList<QGlyphRun> runs = vertical ? QList<QGlyphRun>{*vertical} : layout.glyphRuns();
+    const QRectF box = line.isValid() ? QRectF(0, 0, line.naturalTextWidth(), line.height()) : QRectF();
+    std::optional<EmboldenedGlyphs> emboldened;
+    if (m_embolden)
+        emboldened.emplace(runs);
+    const QRectF ink = emboldened ? emboldened->inkBounds() : glyphBounds(runs);
+
+    // Slanted and bold glyphs and their smoothing may reach past the measured
+    // boxes; an em on every side holds whatever they miss. Painting is
+    // clipped to it, so clear knows exactly what to wipe.
+    const int margin = QFontMetrics(m_font, &m_image).height();
+    const int inkRight = int(std::ceil(ink.right()));
+    if (inkRight > m_image.width() && !widenImage(inkRight + margin))
+        return {};
+    const int scanWidth = std::min(m_scanArea.isEmpty() ? 0 : m_scanArea.width(), m_image.width());
+    QRect reach = (box | ink).toAlignedRect().adjusted(-margin, -margin, margin, margin) & m_image.rect();
     if (!m_scanArea.isEmpty()) {
-        // The rest is never read; a run reads a wider drawing as far as it reaches.
+        // The rest is never read; a run reads ink past the scan as far as it reaches.
         QRect read = m_scanArea;
-        if (m_drawnWidth > read.width())
+        if (inkRight > scanWidth)
             read.setWidth(m_image.width());
         reach &= read;
     }
+
+    QPainter painter(&m_image);
+    painter.setFont(m_font);
+    painter.setPen(Qt::black);
     painter.setClipRect(reach);
-    std::optional<QGlyphRun> vertical;
-    if (m_useVerticalForms)
-        vertical = m_verticalForms->glyphRun(painter.font(), text);
-    if (vertical)
-        painter.drawGlyphRun(cell.topLeft(), *vertical);
-    else
-        painter.drawText(cell, kFlags, text);
+    if (emboldened)
+        emboldened->draw(painter);
+    else if (vertical)
+        painter.drawGlyphRun(QPointF(0, 0), *vertical);
+    else if (line.isValid())
+        line.draw(&painter, QPointF(0, 0));
     painter.end();
     m_dirty = reach;
+    m_inkReach = inkRight > scanWidth ? darkReach(scanWidth, reach.right() + 1) : std::max(0, inkRight);
     return view();
+}
+
+int ImageRenderer::darkReach(int from, int to) const
+{
+    // Only the rows the scan reads: ink below them never reaches the banner.
+    const int rows = std::min(m_scanArea.isEmpty() ? m_image.height() : m_scanArea.height(), m_image.height());
+    int reach = from;
+    for (int y = 0; y < rows; ++y) {
+        const auto *row = reinterpret_cast<const std::uint32_t *>(m_image.constScanLine(y));
+        for (int x = to - 1; x >= reach; --x) {
+            if (row[x] != 0xFFFFFFFF && countsAsDark(PixelView::colourFromRgb32(row[x]))) {
+                reach = x + 1;
+                break;
+            }
+        }
+    }
+    return reach;
 }
 
 PixelView ImageRenderer::view() const
@@ -188,7 +234,7 @@ PixelView ImageRenderer::view() const
     view.width = m_image.width();
     view.height = m_image.height();
     view.touched = m_dirty;
-    view.drawnWidth = m_drawnWidth;
+    view.inkReach = m_inkReach;
     return view;
 }
 

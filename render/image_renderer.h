@@ -40,11 +40,16 @@ private:
     bool widenImage(int width);
     void clear();
     PixelView view() const;
+    // One past the last column from `from` to `to` that holds a dark pixel
+    // in the rows the scan reads; `from` when none does.
+    int darkReach(int from, int to) const;
 
     Resolution m_resolution;
     QFont m_font;
     QImage m_image;
-    int m_drawnWidth = 0;
+    int m_inkReach = 0;
+    // The family has no bold face: its regular one is emboldened here.
+    bool m_embolden = false;
     // What the drawings since the last clear may have touched.
     QRect m_dirty;
     // What the scan reads; drawing is clipped to it.

@@ -84,10 +84,6 @@
         <translation>Vertical writing: one block of lines per character.</translation>
     </message>
     <message>
-        <source>暗いセルをすべて文字 C で描きます．C が全角なら、空白のセルは U+3000 になります．</source>
-        <translation>Draw every dark cell with the character C; with a full-width C, blank cells are U+3000.</translation>
-    </message>
-    <message>
         <source>文字列を、幅 COLUMNS 桁までのバナーの段に折り返します（縦書きでは、１文字が収まるかだけを確かめます）．</source>
         <translation>Wrap the text into rows of banners, each at most COLUMNS display columns wide (vertical writing: only check that a character fits).</translation>
     </message>
@@ -128,16 +124,24 @@ Exit status:
 </translation>
     </message>
     <message>
-        <source>文字列に制御文字（U+0000）は使えません．！</source>
-        <translation>The text cannot contain a control character (U+0000)!</translation>
-    </message>
-    <message>
         <source>幅は1から%1桁までの整数で指定してください．！</source>
         <translation>Please give the width as a whole number of columns from 1 to %1!</translation>
     </message>
     <message>
         <source>標準出力に書けませんでした．（%1）</source>
         <translation>Could not write to standard output. (%1)</translation>
+    </message>
+    <message>
+        <source>暗いセルをすべて文字 C で描きます．空白のセルは C と同じ幅になります（--blanks を参照）．</source>
+        <translation>Draw every dark cell with the character C; blank cells are as wide as C (see --blanks).</translation>
+    </message>
+    <message>
+        <source>--char のときの空白のセルの幅：auto（既定）は C の読まれる幅に合わせ、全角や絵文字の C と、中国語・日本語・韓国語のロケールで幅があいまいな ■ のような C のとき U+3000 にします．wide はいつも U+3000、narrow はいつも半角の空白です．</source>
+        <translation>Blank cells beside --char: auto (default) as wide as C reads, U+3000 for a full-width or emoji C, and for an ambiguous one such as ■ in a Chinese, Japanese or Korean locale; wide (U+3000) or narrow (a space).</translation>
+    </message>
+    <message>
+        <source>空白の幅はauto、wide、narrowのどれかで指定してください．！</source>
+        <translation>Please give the width of blanks as auto, wide or narrow!</translation>
     </message>
 </context>
 <context>
@@ -155,45 +159,45 @@ Exit status:
     </message>
 </context>
 <context>
-    <name>BannerOpener</name>
-    <message>
-        <source>開くファイルが見つかりませんでした</source>
-        <translation>the file to open was not found</translation>
-    </message>
-    <message>
-        <source>テキストファイルを開くアプリケーションが見つかりませんでした</source>
-        <translation>no application is set to open text files</translation>
-    </message>
-    <message>
-        <source>テキストファイルを開くアプリケーションが開けませんでした</source>
-        <translation>the application for text files could not open it</translation>
-    </message>
-    <message>
-        <source>エディタを開くプログラムが失敗しました</source>
-        <translation>the program that opens the editor failed</translation>
-    </message>
-    <message>
-        <source>%1（%2 の終了ステータス %3）</source>
-        <translation>%1 (%2 ended with exit status %3)</translation>
-    </message>
-    <message>
-        <source>エディタを開くプログラム（%1）がインストールされていません</source>
-        <translation>%1 was not found, so no editor could be opened</translation>
-    </message>
-    <message>
-        <source>エディタを開くプログラム（%1）が異常終了しました</source>
-        <translation>%1 crashed</translation>
-    </message>
-    <message>
-        <source>エディタを開くプログラム（%1）を起動できませんでした（%2）</source>
-        <translation>%1 could not be started (%2)</translation>
-    </message>
-</context>
-<context>
     <name>BlankBanner</name>
     <message>
         <source>フォント「%1」にはこの文字列の見える字形がないので、バナーは空白だけになりました．ほかのフォントを選んでください．</source>
         <translation>Font “%1” has no visible glyphs for this text, so the banner is only blanks. Please choose another font.</translation>
+    </message>
+</context>
+<context>
+    <name>OpenerFailureText</name>
+    <message>
+        <source>開くファイルが見つかりませんでした．</source>
+        <translation>The file to open was not found.</translation>
+    </message>
+    <message>
+        <source>ファイルを開くアプリケーションが開けませんでした．</source>
+        <translation>The application for the file could not open it.</translation>
+    </message>
+    <message>
+        <source>ファイルを開くアプリケーションがありませんでした．</source>
+        <translation>No application opened the file.</translation>
+    </message>
+    <message>
+        <source>ファイルを開くプログラム（%1）が見つかりません．</source>
+        <translation>The program that opens files (%1) is not installed.</translation>
+    </message>
+    <message>
+        <source>ファイルを開くプログラム（%1）を起動できませんでした．</source>
+        <translation>The program that opens files (%1) could not be started.</translation>
+    </message>
+    <message>
+        <source>ファイルを開くプログラム（%1）が異常終了しました．</source>
+        <translation>The program that opens files (%1) crashed.</translation>
+    </message>
+    <message>
+        <source>詳細：%1の終了ステータスは%2です．</source>
+        <translation>Details: %1 ended with exit status %2.</translation>
+    </message>
+    <message>
+        <source>詳細：%1</source>
+        <translation>Details: %1</translation>
     </message>
 </context>
 <context>
@@ -209,10 +213,6 @@ Exit status:
 </context>
 <context>
     <name>SettingsRules</name>
-    <message>
-        <source>%1に制御文字（U+%2）は使えません．！</source>
-        <translation>%1 cannot contain a control character (U+%2)!</translation>
-    </message>
     <message>
         <source>文字列が長すぎます！</source>
         <translation>The text is too long!</translation>
@@ -248,6 +248,10 @@ Exit status:
     <message>
         <source>%1の%2文字目は符号位置が多すぎます！１文字に%3個までです．</source>
         <translation>%1: character %2 has too many code points! One character may have at most %3.</translation>
+    </message>
+    <message>
+        <source>%1の%2文字目に制御文字（U+%3）は使えません．！</source>
+        <translation>%1 cannot contain a control character (U+%3, character %2)!</translation>
     </message>
 </context>
 <context>
@@ -288,12 +292,12 @@ Exit status:
         <translation>Copy to Clipboard</translation>
     </message>
     <message>
-        <source>テキストエディタで開けなかったので、ここに表示します．（%1）</source>
-        <translation>No text editor opened the banner, so here it is. (%1)</translation>
-    </message>
-    <message>
         <source>ファイル：%1</source>
         <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>%1バナーはここに表示します．</source>
+        <translation>%1 The banner is shown here.</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,7 @@ QList<std::pair<QString, QStringList>> runOfEachOption()
         {"--italic", {"--italic", "--size", "20", "A"}},
         {"--vertical", {"--vertical", "--size", "20", "AB"}},
         {"--char", {"--char", "#", "--size", "20", "A"}},
+        {"--blanks", {"--char", "#", "--blanks", "wide", "--size", "20", "A"}},
         {"--no-vertical-forms", {"--vertical", "--no-vertical-forms", "--size", "20", "AB"}},
         {"-w", {"-w", "40", "--size", "20", "ABC"}},
         {"--width", {"--width", "40", "--size", "20", "ABC"}},
@@ -345,6 +346,8 @@ void TestBannerCommand::refusals_data()
     QTest::newRow("empty replacement") << QStringList{"--char", "", "a"} << "置き換えキャラクタを指定してください．！";
     QTest::newRow("two-character replacement")
         << QStringList{"--char", "ab", "a"} << "置き換えキャラクタは１文字だけ指定してください．！";
+    QTest::newRow("blanks of no known width")
+        << QStringList{"--char", "#", "--blanks", "half", "a"} << "空白の幅はauto、wide、narrowのどれかで指定してください．！";
     const QString sizeMessage = "文字の大きさは20から200ポイントまでで指定してください．！";
     QTest::newRow("size below 20") << QStringList{"--size", "19.9", "a"} << sizeMessage;
     QTest::newRow("size above 200") << QStringList{"--size", "201", "a"} << sizeMessage;
@@ -355,15 +358,15 @@ void TestBannerCommand::refusals_data()
     QTest::newRow("--help-all is not offered, so not taken")
         << QStringList{"--help-all"} << "Unknown option 'help-all'";
 
-    QTest::newRow("C0 control in the text") << QStringList{"a\u0001b"} << "文字列に制御文字（U+0001）は使えません．！";
+    QTest::newRow("C0 control in the text") << QStringList{"a\u0001b"} << "文字列の2文字目に制御文字（U+0001）は使えません．！";
     QTest::newRow("escape sequence in the text")
-        << QStringList{"\u001b[31mred"} << "文字列に制御文字（U+001B）は使えません．！";
-    QTest::newRow("DEL in the text") << QStringList{"a\u007f"} << "文字列に制御文字（U+007F）は使えません．！";
-    QTest::newRow("C1 control in the text") << QStringList{"a\u009bb"} << "文字列に制御文字（U+009B）は使えません．！";
+        << QStringList{"\u001b[31mred"} << "文字列の1文字目に制御文字（U+001B）は使えません．！";
+    QTest::newRow("DEL in the text") << QStringList{"a\u007f"} << "文字列の2文字目に制御文字（U+007F）は使えません．！";
+    QTest::newRow("C1 control in the text") << QStringList{"a\u009bb"} << "文字列の2文字目に制御文字（U+009B）は使えません．！";
     QTest::newRow("control as the replacement")
-        << QStringList{"--char", "\u0007", "a"} << "置き換えキャラクタに制御文字（U+0007）は使えません．！";
+        << QStringList{"--char", "\u0007", "a"} << "置き換えキャラクタの1文字目に制御文字（U+0007）は使えません．！";
     QTest::newRow("control in the font name")
-        << QStringList{"--font", "IPA\u0008Gothic", "a"} << "フォント名に制御文字（U+0008）は使えません．！";
+        << QStringList{"--font", "IPA\u0008Gothic", "a"} << "フォント名の4文字目に制御文字（U+0008）は使えません．！";
 
     const QString widthMessage = "幅は1から2147483647桁までの整数で指定してください．！";
     QTest::newRow("width 0") << QStringList{"-w", "0", "a"} << widthMessage;
@@ -379,9 +382,9 @@ void TestBannerCommand::refusals_data()
     QTest::newRow("resolution not whole") << QStringList{"--dpi", "96.5", "a"} << dpiMessage;
     QTest::newRow("resolution beyond an int") << QStringList{"--dpi", "2147483648", "a"} << dpiMessage;
     QTest::newRow("a tab as the replacement") << QStringList{"--char", "\t", "a"}
-                                              << "置き換えキャラクタに制御文字（U+0009）は使えません．！";
+                                              << "置き換えキャラクタの1文字目に制御文字（U+0009）は使えません．！";
     QTest::newRow("a line break as the replacement")
-        << QStringList{"--char", "\n", "a"} << "置き換えキャラクタに制御文字（U+000A）は使えません．！";
+        << QStringList{"--char", "\n", "a"} << "置き換えキャラクタの1文字目に制御文字（U+000A）は使えません．！";
 }
 
 void TestBannerCommand::refusals()
@@ -418,7 +421,10 @@ void TestBannerCommand::refusedBeforeAnythingIsWritten_data()
         << "幅26桁では狭すぎます！この大きさでは１文字に27桁要ります．";
 
     QTest::newRow("an escape sequence on line 1")
-        << QStringList{} << QByteArray("\x1b[31mred\n") << "標準入力の1行目：文字列に制御文字（U+001B）は使えません．！";
+        << QStringList{} << QByteArray("\x1b[31mred\n") << "標準入力の1行目：文字列の1文字目に制御文字（U+001B）は使えません．！";
+    // A NUL is a control character too, wherever it stands.
+    QTest::newRow("a NUL on line 1")
+        << QStringList{} << QByteArray("a\0b\n", 4) << "標準入力の1行目：文字列の2文字目に制御文字（U+0000）は使えません．！";
     QTest::newRow("no lines at all") << QStringList{} << QByteArray() << "文字列を入力してください！";
     QTest::newRow("too narrow for a character of any line")
         << QStringList{"--size", "20", "-w", "10"} << QByteArray("日本\n")
@@ -462,7 +468,7 @@ void TestBannerCommand::aRefusedLineStopsAfterTheBannersBeforeIt_data()
         << "標準入力の2行目：文字列がUTF-8ではありません．！";
     QTest::newRow("a line of only NUL does not end the input")
         << QStringList{} << QByteArray("ab\n\0\ncd\n", 9) << QByteArray("ab\n")
-        << "標準入力の2行目：文字列に制御文字（U+0000）は使えません．！";
+        << "標準入力の2行目：文字列の1文字目に制御文字（U+0000）は使えません．！";
     QTest::newRow("a character of 10,000 combining marks")
         << QStringList{"--size", "200"} << "a\n" + (QStringLiteral("a") + QString(10000, QChar(0x0301))).toUtf8()
         << QByteArray("a\n") << "標準入力の2行目：文字列が長すぎます！";
@@ -1068,32 +1074,64 @@ void TestBannerCommand::quietStandardError()
 void TestBannerCommand::fullWidthReplacement_data()
 {
     QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("locale"); // LANG, as the reader's terminal is set up
+    QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("blank");
-    QTest::addColumn<int>("cellColumns");
-    QTest::newRow("full-width at sign: blanks are ideographic spaces") << "＠" << "\u3000" << 2;
-    QTest::newRow("kanji") << "米" << "\u3000" << 2;
-    QTest::newRow("emoji") << "😀" << "\u3000" << 2;
-    QTest::newRow("ASCII at sign: blanks are spaces") << "@" << " " << 1;
-    QTest::newRow("half-width katakana") << "ｱ" << " " << 1;
+    QTest::addColumn<int>("cellColumns"); // in that terminal
+    const QString c = "C.UTF-8";
+    const QString japanese = "ja_JP.UTF-8";
+    const QString english = "en_US.UTF-8";
+    QTest::newRow("full-width at sign: blanks are ideographic spaces") << "＠" << c << QStringList() << "\u3000" << 2;
+    QTest::newRow("full-width at sign, Japanese locale") << "＠" << japanese << QStringList() << "\u3000" << 2;
+    QTest::newRow("kanji") << "米" << c << QStringList() << "\u3000" << 2;
+    QTest::newRow("emoji") << "😀" << c << QStringList() << "\u3000" << 2;
+    QTest::newRow("heart with VS16: emoji presentation") << "❤️" << english << QStringList() << "\u3000" << 2;
+    // Ambiguous width: full width where terminals and editors draw it so.
+    QTest::newRow("black square, Japanese locale") << "■" << japanese << QStringList() << "\u3000" << 2;
+    QTest::newRow("black square, English locale") << "■" << english << QStringList() << " " << 1;
+    QTest::newRow("ASCII at sign: blanks are spaces") << "@" << c << QStringList() << " " << 1;
+    QTest::newRow("ASCII letter, Japanese locale") << "A" << japanese << QStringList() << " " << 1;
+    QTest::newRow("half-width katakana") << "ｱ" << c << QStringList() << " " << 1;
+    // Told: for a terminal that draws the square narrow in Japanese, or a
+    // letter in a full-width grid.
+    QTest::newRow("black square told narrow blanks, Japanese locale")
+        << "■" << japanese << QStringList{"--blanks", "narrow"} << " " << -1;
+    QTest::newRow("ASCII letter told wide blanks") << "A" << english << QStringList{"--blanks", "wide"} << "\u3000"
+                                                   << -1;
 }
 
 void TestBannerCommand::fullWidthReplacement()
 {
     QFETCH(QString, replacement);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, options);
     QFETCH(QString, blank);
     QFETCH(int, cellColumns);
 
+    QProcessEnvironment environment = headlessEnvironment();
+    for (const char *category : {"LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LANGUAGE"})
+        environment.remove(category);
+    environment.insert("LANG", locale);
     // 口 at 20 points: 7 lines of 14 cells, every line as wide in a terminal.
-    const CommandOutcome outcome = Run({"--size", "20", "--char", replacement, "口"});
+    const QStringList arguments = QStringList{"--size", "20", "--char", replacement} + options;
+    const CommandOutcome outcome = Run(arguments + QStringList{"口"}, environment);
     QCOMPARE(outcome.exitCode, 0);
     const QStringList lines = printedLines(outcome.out);
     QCOMPARE(lines.size(), 7);
-    const QString fault = shapeFault(lines, replacement, blank, 14 * cellColumns);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const AmbiguousWidth ambiguous = locale == u"ja_JP.UTF-8" ? AmbiguousWidth::Wide : AmbiguousWidth::Narrow;
+    if (cellColumns > 0) {
+        const QString fault = shapeFault(lines, replacement, blank, 14 * cellColumns, ambiguous);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    } else {
+        // Cells of two widths, as told: only which blanks they are.
+        const QString banner = lines.join(QString());
+        QVERIFY(banner.contains(blank));
+        QVERIFY2(QString(banner).remove(replacement).remove(blank).isEmpty(), qPrintable(banner));
+    }
 
     QTemporaryDir directory;
     const QString path = directory.filePath("banner.txt");
-    QCOMPARE(Run({"--size", "20", "--char", replacement, "-o", path, "口"}).exitCode, 0);
+    QCOMPARE(Run(arguments + QStringList{"-o", path, "口"}, environment).exitCode, 0);
     QStringDecoder decoder(QStringConverter::System);
     QCOMPARE(QString(decoder(fileContents(path))), lines.join("\r\n") + "\r\n");
 }

@@ -57,7 +57,7 @@ ReadLines readAll(std::FILE *input)
 void TestInputTexts::linesBecomeTexts_data()
 {
     QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QStringList>("texts"); // none when a line is refused
+    QTest::addColumn<QStringList>("texts"); // those before a refused line
     QTest::addColumn<QString>("refusal");   // empty: none
 
     QTest::newRow("one line") << QByteArray("日本\n") << QStringList{"日本"} << QString();
@@ -83,15 +83,17 @@ void TestInputTexts::linesBecomeTexts_data()
     QTest::newRow("bytes that are not UTF-8 on line 2")
         << QByteArray("a\n\xff\xfe\n") << QStringList{"a"} << "標準入力の2行目：文字列がUTF-8ではありません．！";
     QTest::newRow("a control character")
-        << QByteArray("a\x1b[31m\n") << QStringList() << "標準入力の1行目：文字列に制御文字（U+001B）は使えません．！";
+        << QByteArray("a\x1b[31m\n") << QStringList() << "標準入力の1行目：文字列の2文字目に制御文字（U+001B）は使えません．！";
+    QTest::newRow("a NUL, as a regular file may hold")
+        << QByteArray("ab\n\0\n", 5) << QStringList{"ab"} << "標準入力の2行目：文字列の1文字目に制御文字（U+0000）は使えません．！";
     QTest::newRow("a lone CR inside a line is a line break, so a space")
         << QByteArray("a\rb\n") << QStringList{"a b"} << QString();
 
     const QByteArray nul(1, '\0');
     QTest::newRow("a line of only NUL is refused, not the end")
-        << "ab\n" + nul + "\ncd\n" << QStringList{"ab"} << "標準入力の2行目：文字列に制御文字（U+0000）は使えません．！";
+        << "ab\n" + nul + "\ncd\n" << QStringList{"ab"} << "標準入力の2行目：文字列の1文字目に制御文字（U+0000）は使えません．！";
     QTest::newRow("a NUL inside a line does not cut it")
-        << "ab\nc" + nul + "d\n" << QStringList{"ab"} << "標準入力の2行目：文字列に制御文字（U+0000）は使えません．！";
+        << "ab\nc" + nul + "d\n" << QStringList{"ab"} << "標準入力の2行目：文字列の2文字目に制御文字（U+0000）は使えません．！";
     QTest::newRow("a character of too many combining marks")
         << "a\n" + (QStringLiteral("e") + QString(kMaxCodePointsPerCharacter, QChar(0x0301))).toUtf8() + "\n" << QStringList{"a"}
         << "標準入力の2行目：文字列の1文字目は符号位置が多すぎます！１文字に32個までです．";

@@ -20,8 +20,8 @@ class TestBannerOpener : public QObject {
 private slots:
     void editorGetsThePathAsOneArgument();
     void openerGetsThePathUnchanged();
-    void failureSaysWhyInTheProgramsWords_data();
-    void failureSaysWhyInTheProgramsWords();
+    void failureSaysHowTheOpenerEnded_data();
+    void failureSaysHowTheOpenerEnded();
     void openerInheritsOnlyTheStandardDescriptors();
 };
 
@@ -45,44 +45,30 @@ void TestBannerOpener::openerGetsThePathUnchanged()
     const QString path = QStringLiteral("/tmp/a b/$(touch pwned); \"q\" 'r' `s`/Vorlett（無題）.txt");
     const EditorCommand command{QStringLiteral("sh"),
                                 {QStringLiteral("-c"), QStringLiteral("printf %s \"$1\" > \"$0\""), received, path}};
-    QList<IoResult> outcomes;
-    QVERIFY(openBannerFile(path, command, [&outcomes](const IoResult &result) { outcomes.append(result); }));
+    QList<OpenerOutcome> outcomes;
+    QVERIFY(openBannerFile(path, command, [&outcomes](const OpenerOutcome &result) { outcomes.append(result); }));
     QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 60000);
-    QVERIFY2(outcomes[0].ok(), qPrintable(outcomes[0].reason));
+    QVERIFY(outcomes[0].ok());
     QCOMPARE(outcomes[0].path, path);
     QCOMPARE(QString::fromUtf8(fileContents(received)), path);
     QVERIFY(!QFile::exists(QStringLiteral("pwned")));
 }
 
-void TestBannerOpener::failureSaysWhyInTheProgramsWords_data()
+void TestBannerOpener::failureSaysHowTheOpenerEnded_data()
 {
-    QTest::addColumn<QString>("opener"); // a script of this name in a folder of the test's
     QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("reason"); // %1: the opener's path
-
-    // xdg-open's own statuses say what went wrong.
-    QTest::newRow("xdg-open: the file is missing")
-        << "xdg-open" << 2 << "開くファイルが見つかりませんでした（%1 の終了ステータス 2）";
-    QTest::newRow("xdg-open: no application takes text files")
-        << "xdg-open" << 3 << "テキストファイルを開くアプリケーションが見つかりませんでした（%1 の終了ステータス 3）";
-    QTest::newRow("xdg-open: the application failed")
-        << "xdg-open" << 4 << "テキストファイルを開くアプリケーションが開けませんでした（%1 の終了ステータス 4）";
-    QTest::newRow("xdg-open: a status it does not document")
-        << "xdg-open" << 1 << "エディタを開くプログラムが失敗しました（%1 の終了ステータス 1）";
-    // Another program's 3 means what that program says it means.
-    QTest::newRow("another opener's status 3")
-        << "open-text" << 3 << "エディタを開くプログラムが失敗しました（%1 の終了ステータス 3）";
+    QTest::newRow("no application takes text files (xdg-open's 3)") << 3;
+    QTest::newRow("the application failed (xdg-open's 4)") << 4;
+    QTest::newRow("any other status") << 1;
 }
 
-void TestBannerOpener::failureSaysWhyInTheProgramsWords()
+void TestBannerOpener::failureSaysHowTheOpenerEnded()
 {
-    QFETCH(QString, opener);
     QFETCH(int, status);
-    QFETCH(QString, reason);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString program = dir.filePath(opener);
+    const QString program = dir.filePath(QStringLiteral("xdg-open"));
     QFile script(program);
     QVERIFY(script.open(QIODevice::WriteOnly));
     QVERIFY(script.write(QStringLiteral("#!/bin/sh\nexit %1\n").arg(status).toLatin1()) > 0);
@@ -90,12 +76,14 @@ void TestBannerOpener::failureSaysWhyInTheProgramsWords()
     QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
     const QString path = dir.filePath(QStringLiteral("Vorlett（無題）.txt"));
-    QList<IoResult> outcomes;
+    QList<OpenerOutcome> outcomes;
     QVERIFY(openBannerFile(path, EditorCommand{program, {path}},
-                           [&outcomes](const IoResult &result) { outcomes.append(result); }));
+                           [&outcomes](const OpenerOutcome &outcome) { outcomes.append(outcome); }));
     QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 60000);
     QCOMPARE(outcomes[0].path, path);
-    QCOMPARE(outcomes[0].reason, reason.arg(program));
+    QCOMPARE(outcomes[0].end, OpenerOutcome::End::NoApplication);
+    QCOMPARE(outcomes[0].program, program);
+    QCOMPARE(outcomes[0].exitStatus, status);
 }
 
 void TestBannerOpener::openerInheritsOnlyTheStandardDescriptors()
@@ -112,11 +100,12 @@ void TestBannerOpener::openerInheritsOnlyTheStandardDescriptors()
     QTemporaryDir dir;
     const QString received = dir.filePath(QStringLiteral("descriptors"));
     const EditorCommand command{QStringLiteral(ORVENDAL_DESCRIPTOR_PROBE), {received}};
-    QList<IoResult> outcomes;
-    QVERIFY(openBannerFile(received, command, [&outcomes](const IoResult &result) { outcomes.append(result); }));
+    QList<OpenerOutcome> outcomes;
+    QVERIFY(openBannerFile(received, command,
+                           [&outcomes](const OpenerOutcome &outcome) { outcomes.append(outcome); }));
     QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 60000);
     ::close(leaked);
-    QVERIFY2(outcomes[0].ok(), qPrintable(outcomes[0].reason));
+    QVERIFY(outcomes[0].ok());
     QCOMPARE(fileContents(received), QByteArray("0\n1\n2\n"));
 #else
     QSKIP("descriptors are inherited only on Unix");

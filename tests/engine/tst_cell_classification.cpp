@@ -1,3 +1,4 @@
+#include "banner_settings.h"
 #include "cell_glyphs.h"
 #include "cell_scan.h"
 #include "dark_pixel.h"
@@ -36,7 +37,7 @@ public:
         view.width = m_width;
         view.height = 4;
         view.touched = QRect(0, 0, m_width, 4);
-        view.drawnWidth = m_width;
+        view.inkReach = m_width;
         return view;
     }
 
@@ -309,48 +310,73 @@ void TestCellClassification::lookupAuto()
 
 void TestCellClassification::lookupSpecified_data()
 {
-    // Blank cells as wide as the dark ones, so the picture keeps its shape
-    // in a terminal or a fixed-pitch editor.
+    // Blank cells as wide as the dark ones as the reader's terminal or editor
+    // draws them, so the picture keeps its shape there.
     QTest::addColumn<QString>("replacement");
+    QTest::addColumn<AmbiguousWidth>("ambiguous"); // wide in a Chinese, Japanese or Korean locale
+    QTest::addColumn<BlankWidth>("blanks");
     QTest::addColumn<QString>("blank");
     QTest::addColumn<int>("cellColumns");
-    const QString ideographicSpace = QStringLiteral("\u3000");
-    QTest::newRow("full-width at sign (F)") << "＠" << ideographicSpace << 2;
-    QTest::newRow("hiragana (W)") << "あ" << ideographicSpace << 2;
-    QTest::newRow("astral ideograph (W)") << "𠮷" << ideographicSpace << 2;
-    QTest::newRow("emoji (W)") << "😀" << ideographicSpace << 2;
-    QTest::newRow("emoji with a skin tone: its base decides") << "👍🏽" << ideographicSpace << 2;
-    QTest::newRow("ASCII at sign (Na)") << "@" << " " << 1;
-    QTest::newRow("half-width katakana (H)") << "ｱ" << " " << 1;
-    QTest::newRow("ambiguous width counts narrow (A)") << "○" << " " << 1;
-    QTest::newRow("heart with VS16: its base is neutral (N)") << "❤️" << " " << 1;
-    QTest::newRow("letter with a combining mark") << "e\u0301" << " " << 1;
+    const QString wide = QStringLiteral("\u3000");
+    const QString narrow = QStringLiteral(" ");
+    const auto row = [](const char *name, const QString &replacement, AmbiguousWidth ambiguous,
+                        BlankWidth blanks, const QString &blank, int columns) {
+        QTest::newRow(name) << replacement << ambiguous << blanks << blank << columns;
+    };
+    constexpr auto western = AmbiguousWidth::Narrow;
+    constexpr auto eastAsian = AmbiguousWidth::Wide;
+    constexpr auto asRead = BlankWidth::AsReplacement;
+    row("full-width at sign (F)", "＠", western, asRead, wide, 2);
+    row("hiragana (W)", "あ", western, asRead, wide, 2);
+    row("astral ideograph (W)", "𠮷", western, asRead, wide, 2);
+    row("emoji (W)", "😀", western, asRead, wide, 2);
+    row("emoji with a skin tone: its base decides", "👍🏽", western, asRead, wide, 2);
+    row("flag: regional indicators (N) have an emoji presentation", "🇯🇵", western, asRead, wide, 2);
+    row("heart with VS16: emoji presentation", "❤️", western, asRead, wide, 2);
+    row("heart without VS16: text presentation (N)", "❤", western, asRead, narrow, 1);
+    row("ASCII at sign (Na)", "@", western, asRead, narrow, 1);
+    row("ASCII at sign (Na), East Asian locale", "@", eastAsian, asRead, narrow, 1);
+    row("half-width katakana (H)", "ｱ", eastAsian, asRead, narrow, 1);
+    row("black square (A), western locale", "■", western, asRead, narrow, 1);
+    row("black square (A), East Asian locale", "■", eastAsian, asRead, wide, 2);
+    row("reference mark (A), East Asian locale", "※", eastAsian, asRead, wide, 2);
+    row("letter with a combining mark", "e\u0301", eastAsian, asRead, narrow, 1);
+    // Told: the replacement's own width still counts for the cell.
+    row("told narrow beside a full-width one", "＠", western, BlankWidth::Narrow, narrow, 2);
+    row("told narrow beside an ambiguous one read wide", "■", eastAsian, BlankWidth::Narrow, narrow, 2);
+    row("told wide beside an ASCII one", "@", western, BlankWidth::Wide, wide, 2);
 }
 
 void TestCellClassification::lookupSpecified()
 {
     QFETCH(QString, replacement);
-    GlyphTable table;
-    table.fillSpecified(replacement);
+    QFETCH(AmbiguousWidth, ambiguous);
+    QFETCH(BlankWidth, blanks);
+    BannerSettings settings;
+    settings.glyphMode = GlyphMode::Specified;
+    settings.replacement = replacement;
+    settings.ambiguousWidth = ambiguous;
+    settings.blankWidth = blanks;
+    const GlyphTable table = glyphTableFor(settings);
     QTEST(table.lookup(0, 0), "blank");
     for (int upper = 0; upper <= 4; ++upper)
         for (int lower = 0; lower <= 4; ++lower)
             if (upper + lower > 0)
                 QCOMPARE(table.lookup(upper, lower), replacement);
-    QTEST(table.cellColumns(), "cellColumns");
+    QTEST(table.cellColumns(ambiguous), "cellColumns");
 }
 
 void TestCellClassification::refillOverwritesTheOtherMode()
 {
     // The table lives as long as the window; each run refills it.
     GlyphTable table;
-    table.fillSpecified(QStringLiteral("@"));
+    table.fillSpecified(QStringLiteral("@"), false);
     table.fillAuto();
     QCOMPARE(table.lookup(4, 4), QStringLiteral("a"));
-    table.fillSpecified(QStringLiteral("#"));
+    table.fillSpecified(QStringLiteral("#"), false);
     QCOMPARE(table.lookup(4, 4), QStringLiteral("#"));
-    table.fillSpecified(QStringLiteral("＃"));
-    table.fillSpecified(QStringLiteral("#"));
+    table.fillSpecified(QStringLiteral("＃"), true);
+    table.fillSpecified(QStringLiteral("#"), false);
     QCOMPARE(table.lookup(0, 0), QStringLiteral(" ")); // not the last wide one's blank
     QCOMPARE(table.cellColumns(), 1);
 }

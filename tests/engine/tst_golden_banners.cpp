@@ -164,6 +164,14 @@ void TestGoldenBanners::goldenRows()
     // One character, bold: the scan is 1.23 ems, 17 columns instead of 14.
     row("bold widens a one-character scan", "bold-widens-the-scan.txt",
         {"--size", "20", "--bold", "口"});
+    // The gothic has no bold face: from 64 pixels up Qt drew its regular
+    // strokes, so these are the renderer's emboldened outlines, an em / 24 thicker.
+    row("bold at 50 points, emboldened outlines", "bold-50pt-emboldened-outlines.txt",
+        {"--size", "50", "--bold", "口"});
+    row("bold at 100 points, two characters in one drawing", "bold-100pt-emboldened-outlines.txt",
+        {"--size", "100", "--bold", "漢字"});
+    row("bold at 200 points, emboldened outlines", "bold-200pt-emboldened-outlines.txt",
+        {"--size", "200", "--bold", "口"});
     // Two characters, italic: the scan is 1.1 times theirs, 30 columns, not 33.
     row("italic widens a two-character scan by less",
         "italic-widens-a-multi-character-scan-less.txt", {"--size", "20", "--italic", "Ab"});

@@ -93,7 +93,13 @@ ExpectedBanner expectedBanner(const BannerSettings &settings, const QHash<QStrin
             const QChar pixel = y < rows.size() ? rows[y][columnArt[x].second] : QChar(u'.');
             return int(pixel == u'#' || pixel == u'+');
         };
-        const int columns = std::max(layoutColumns, (drawnWidth + 1) / 2);
+        // Only ink widens the block: one past its rightmost dark pixel in the picture.
+        int inkReach = 0;
+        for (int x = 0; x < drawnWidth; ++x)
+            for (int y = 0; y < pictureHeight; ++y)
+                if (dark(x, y))
+                    inkReach = x + 1;
+        const int columns = std::max(layoutColumns, (inkReach + 1) / 2);
         for (int band = 0; band <= lastBand; ++band) {
             QString line;
             for (int column = 0; column < columns; ++column) {

@@ -62,23 +62,33 @@ void TestTextCharacters::singleLine()
 void TestTextCharacters::controlCharacters_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<uint>("first"); // 0: none
+    QTest::addColumn<int>("position"); // of the first control, from 1; 0: none
+    QTest::addColumn<uint>("first");
     QTest::addColumn<QString>("without");
-    QTest::newRow("none") << "日本 a~" << 0u << "日本 a~";
-    QTest::newRow("NUL") << QString(QChar(0)) + "a" << 0u << "a";
-    QTest::newRow("C0 between letters") << "a\u0001b" << 1u << "ab";
-    QTest::newRow("escape") << "\u001b[0m" << 0x1bu << "[0m";
-    QTest::newRow("DEL") << "a\u007f" << 0x7fu << "a";
-    QTest::newRow("C1, the first of two") << "\u009b\u0080x" << 0x9bu << "x";
-    QTest::newRow("just above C1: no-break space") << "\u00a0" << 0u << "\u00a0";
-    QTest::newRow("astral character kept whole") << "𠮷\u0002" << 2u << "𠮷";
+    QTest::newRow("none") << "日本 a~" << 0 << 0u << "日本 a~";
+    // U+0000 is a control like any other, not the absence of one.
+    QTest::newRow("NUL first") << QString(QChar(0)) + "a" << 1 << 0u << "a";
+    QTest::newRow("NUL between letters") << "a" + QString(QChar(0)) + "b" << 2 << 0u << "ab";
+    QTest::newRow("C0 between letters") << "a\u0001b" << 2 << 1u << "ab";
+    QTest::newRow("escape") << "\u001b[0m" << 1 << 0x1bu << "[0m";
+    QTest::newRow("DEL") << "a\u007f" << 2 << 0x7fu << "a";
+    QTest::newRow("C1, the first of two") << "\u009b\u0080x" << 1 << 0x9bu << "x";
+    QTest::newRow("just above C1: no-break space") << "\u00a0" << 0 << 0u << "\u00a0";
+    // Counted in user-perceived characters, as the length limit is.
+    QTest::newRow("after an astral character and an emoji sequence") << "𠮷👩‍💻\u0002" << 3 << 2u << "𠮷👩‍💻";
 }
 
 void TestTextCharacters::controlCharacters()
 {
     QFETCH(QString, text);
+    QFETCH(int, position);
     QFETCH(uint, first);
-    QCOMPARE(uint(firstControlCharacter(text)), first);
+    const std::optional<ControlCharacter> control = firstControlCharacter(text);
+    QCOMPARE(control.has_value(), position > 0);
+    if (control) {
+        QCOMPARE(control->position, position);
+        QCOMPARE(uint(control->codePoint), first);
+    }
     QTEST(withoutControlCharacters(text), "without");
 }
 

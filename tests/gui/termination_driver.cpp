@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     services.launchEditor = [](const QString &path, EditorEnded ended) {
         std::puts("editor");
         std::fflush(stdout);
-        ended(IoResult::success(path));
+        ended(OpenerOutcome::opened(path));
     };
     services.lineWritten = [pauseLine](int lines) {
         if (lines != pauseLine)

@@ -426,6 +426,9 @@ void TestMainWindow::runWritesTheGoldenBanner_data()
     QTest::newRow("one character at 20 points") << "layout-20pt-one-character.txt" << "口" << 20 << false
                                                 << true << "";
     QTest::newRow("bold widens the scan") << "bold-widens-the-scan.txt" << "口" << 20 << true << true << "";
+    // Past the size where Qt stops emboldening: the window draws the command's bold.
+    QTest::newRow("bold at 100 points") << "bold-100pt-emboldened-outlines.txt" << "漢字" << 100 << true << true
+                                        << "";
     QTest::newRow("vertical, one block a character")
         << "vertical-one-block-per-character.txt" << "縦書き" << 20 << false << false << "";
     QTest::newRow("replacement character") << "replacement-character-marks-every-dark-cell.txt" << "田" << 20
@@ -784,9 +787,16 @@ void TestMainWindow::tintedControlsReadInAnyTheme()
                 shown.height() > entry.height())
                 entry = shown;
         QVERIFY(entry.height() >= 10);
-        const double popUp = textContrast(view->viewport()->grab(entry).toImage(), QRect(QPoint(), entry.size()));
+        const QImage shownEntry = view->viewport()->grab(entry).toImage();
+        const double popUp = textContrast(shownEntry, QRect(QPoint(), entry.size()));
         list->hidePopup();
         QVERIFY2(popUp >= 4.5, qPrintable(name + QStringLiteral(" pop-up: %1").arg(popUp)));
+        // Behind the entry's text, the list's own tint, as on its face.
+        const QColor tint = list->palette().color(QPalette::Base);
+        const QColor behind = shownEntry.pixelColor(1, shownEntry.height() / 2);
+        if (!ownColours)
+            QVERIFY2(behind == tint, qPrintable(name + QStringLiteral(" pop-up behind its text: %1, not %2")
+                                                           .arg(behind.name(), tint.name())));
     }
 }
 
@@ -849,7 +859,7 @@ void TestMainWindow::fileOrEditorFailureLeavesTheWindowUsable()
     QVERIFY(h);
     h->setText("textBox", "A");
     h->control<QComboBox>("sizeList")->setCurrentText("20");
-    QString reason = QStringLiteral("xdg-open was not found");
+    QString reason = QStringLiteral("ファイルを開くプログラム（xdg-open）が見つかりません．");
     if (directoryAtPath) {
         QVERIFY(QDir().mkpath(h->path));
         QSaveFile probe(h->path);
@@ -857,7 +867,7 @@ void TestMainWindow::fileOrEditorFailureLeavesTheWindowUsable()
         reason = probe.errorString();
     }
     if (editorFails)
-        h->editorAnswer = IoResult::failure(h->path, reason);
+        h->editorAnswer = OpenerOutcome{h->path, OpenerOutcome::End::Missing, QStringLiteral("xdg-open"), 0, QString()};
 
     h->click("startButton");
 
@@ -886,7 +896,7 @@ void TestMainWindow::fileOrEditorFailureLeavesTheWindowUsable()
 
     // Usable again: once the cause is gone the next run opens the editor.
     QVERIFY(!directoryAtPath || QDir(h->path).removeRecursively());
-    h->editorAnswer = IoResult::success(h->path);
+    h->editorAnswer = OpenerOutcome::opened(h->path);
     h->click("startButton");
     QCOMPARE(h->editorPaths.size(), editorLaunches + 1);
     QCOMPARE(h->messages.size(), headline.isEmpty() ? 0 : 1);
@@ -896,24 +906,33 @@ void TestMainWindow::openerOutcomeDecidesTheViewer_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("arguments"); // the banner's path follows
-    QTest::addColumn<QString>("reason");        // empty: the editor opened, no viewer
+    QTest::addColumn<OpenerOutcome::End>("end");
+    QTest::addColumn<QString>("reason"); // in the program's words; empty: the editor opened, no viewer
+    QTest::addColumn<QString>("detail"); // the system's, if any
 
-    QTest::newRow("the opener succeeds") << "true" << QStringList() << "";
-    // The status xdg-open ends with when no application takes text files.
-    QTest::newRow("the opener ends with a failing status")
-        << "sh" << QStringList{"-c", "exit 3", "sh"} << "エディタを開くプログラムが失敗しました（sh の終了ステータス 3）";
+    using End = OpenerOutcome::End;
+    QTest::newRow("the opener succeeds") << "true" << QStringList() << End::Opened << "" << "";
+    // xdg-open's status when no application takes text files; any but 0 is the same.
+    QTest::newRow("the opener finds no application")
+        << "sh" << QStringList{"-c", "exit 3", "sh"} << End::NoApplication
+        << "ファイルを開くアプリケーションがありませんでした．" << "詳細：shの終了ステータスは3です．";
+    QTest::newRow("the opener fails otherwise")
+        << "sh" << QStringList{"-c", "exit 1", "sh"} << End::NoApplication
+        << "ファイルを開くアプリケーションがありませんでした．" << "詳細：shの終了ステータスは1です．";
     QTest::newRow("no opener is installed")
-        << "/nonexistent/xdg-open" << QStringList()
-        << "エディタを開くプログラム（/nonexistent/xdg-open）がインストールされていません";
-    QTest::newRow("the opener crashes")
-        << "sh" << QStringList{"-c", "kill -SEGV $$", "sh"} << "エディタを開くプログラム（sh）が異常終了しました";
+        << "/nonexistent/xdg-open" << QStringList() << End::Missing
+        << "ファイルを開くプログラム（/nonexistent/xdg-open）が見つかりません．" << "";
+    QTest::newRow("the opener crashes") << "sh" << QStringList{"-c", "kill -SEGV $$", "sh"} << End::Crashed
+                                        << "ファイルを開くプログラム（sh）が異常終了しました．" << "";
 }
 
 void TestMainWindow::openerOutcomeDecidesTheViewer()
 {
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
+    QFETCH(OpenerOutcome::End, end);
     QFETCH(QString, reason);
+    QFETCH(QString, detail);
 
     auto h = makeHarness();
     QVERIFY(h);
@@ -924,7 +943,7 @@ void TestMainWindow::openerOutcomeDecidesTheViewer()
     QTRY_COMPARE_WITH_TIMEOUT(h->openerOutcomes.size(), 1, 60000);
 
     QCOMPARE(h->openerOutcomes[0].path, h->path);
-    QCOMPARE(h->openerOutcomes[0].reason, reason);
+    QCOMPARE(h->openerOutcomes[0].end, end);
     QVERIFY(h->messages.isEmpty());
     for (const QString &name : kInputControls)
         QVERIFY2(h->control(name)->isEnabled(), qPrintable(name));
@@ -934,8 +953,19 @@ void TestMainWindow::openerOutcomeDecidesTheViewer()
         return;
     }
     QVERIFY(viewer && viewer->isVisible());
-    QVERIFY(viewer->findChild<QLabel *>("reasonLabel")->text().contains(reason));
+    QCOMPARE(viewer->findChild<QLabel *>("reasonLabel")->text(), reason + "バナーはここに表示します．");
+    const QLabel *detailLabel = viewer->findChild<QLabel *>("detailLabel");
+    QCOMPARE(detailLabel->isVisible(), !detail.isEmpty());
+    QCOMPARE(detailLabel->text(), detail);
     QVERIFY(viewer->findChild<QLabel *>("pathLabel")->text().contains(h->path));
+    // Over the main window, where the user looks; placed before it is shown,
+    // so within the few pixels of a frame the platform adds then.
+    const QPoint offCentre = viewer->frameGeometry().center() - h->window->frameGeometry().center();
+    QVERIFY2(std::abs(offCentre.x()) <= 4 && std::abs(offCentre.y()) <= 4,
+             qPrintable(QStringLiteral("viewer at (%1, %2), window at (%3, %4)")
+                            .arg(viewer->frameGeometry().center().x()).arg(viewer->frameGeometry().center().y())
+                            .arg(h->window->frameGeometry().center().x())
+                            .arg(h->window->frameGeometry().center().y())));
     QCOMPARE(viewer->findChild<QPlainTextEdit *>("bannerView")->toPlainText(),
              h->fileLines().join(QLatin1Char('\n')));
 }
@@ -1030,7 +1060,8 @@ void TestMainWindow::windowIsUsableWhileTheOpenerRuns()
     release.close();
     QTRY_COMPARE_WITH_TIMEOUT(h->openerOutcomes.size(), 1, 60000);
 
-    QCOMPARE(h->openerOutcomes[0].reason, QStringLiteral("エディタを開くプログラムが失敗しました（sh の終了ステータス 4）"));
+    QCOMPARE(h->openerOutcomes[0].end, OpenerOutcome::End::NoApplication);
+    QCOMPARE(h->openerOutcomes[0].exitStatus, 4);
     if (headline.isEmpty()) {
         QVERIFY(h->messages.isEmpty());
         QVERIFY(h->viewer() && h->viewer()->isVisible());

@@ -297,18 +297,25 @@ void TestWindowTexts::blankBannerIsToldAfterTheRun()
 void TestWindowTexts::replacementIsWrittenWhole_data()
 {
     QTest::addColumn<QString>("replacement");
-    QTest::addColumn<QString>("blank"); // as wide as the replacement
-    QTest::newRow("full-width at sign") << QStringLiteral("＠") << QStringLiteral("\u3000");
-    QTest::newRow("emoji") << QStringLiteral("😀") << QStringLiteral("\u3000");
-    QTest::newRow("emoji with VS16") << QStringLiteral("❤️") << QStringLiteral(" ");
+    QTest::addColumn<QString>("locale"); // the desktop's, and LANG for the command
+    QTest::addColumn<QString>("blank"); // as wide as the replacement reads there
+    const QString wide = QStringLiteral("\u3000");
+    QTest::newRow("full-width at sign") << QStringLiteral("＠") << "ja_JP" << wide;
+    QTest::newRow("emoji") << QStringLiteral("😀") << "en_US" << wide;
+    QTest::newRow("emoji with VS16") << QStringLiteral("❤️") << "en_US" << wide;
+    // Of ambiguous width: drawn full width by Japanese terminals and editors.
+    QTest::newRow("black square, Japanese desktop") << QStringLiteral("■") << "ja_JP" << wide;
+    QTest::newRow("black square, English desktop") << QStringLiteral("■") << "en_US" << QStringLiteral(" ");
+    QTest::newRow("ASCII letter") << QStringLiteral("A") << "ja_JP" << QStringLiteral(" ");
 }
 
 void TestWindowTexts::replacementIsWrittenWhole()
 {
     QFETCH(QString, replacement);
+    QFETCH(QString, locale);
     QFETCH(QString, blank);
 
-    auto h = makeHarness();
+    auto h = makeHarness(QString(), QLocale(locale));
     QVERIFY(h);
     QLineEdit *replacementBox = h->edit("replacementBox");
     replacementBox->clear();
@@ -338,8 +345,12 @@ void TestWindowTexts::replacementIsWrittenWhole()
     QVERIFY(dark > 0);
 
     const QString commandFile = h->dir.filePath(QStringLiteral("command.txt"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *category : {"LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LANGUAGE"})
+        environment.remove(category);
+    environment.insert("LANG", locale + ".UTF-8");
     const CommandOutcome outcome = runCommand(
-        {"--size", "20", "--font", h->fontName(), "--char", replacement, "-o", commandFile, "口A"});
+        {"--size", "20", "--font", h->fontName(), "--char", replacement, "-o", commandFile, "口A"}, environment);
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(fileContents(commandFile), fileContents(h->path));
 }

@@ -126,11 +126,11 @@ void TestProgramTranslations::englishRefusals_data()
     QTest::newRow("too long") << QString(26, u'あ') << "" << 50.0 << "The text is too long!";
     QTest::newRow("no text") << "" << "" << 50.0 << "Please type a text!";
     QTest::newRow("control in the text")
-        << "a\u0007b" << "" << 50.0 << "The text cannot contain a control character (U+0007)!";
+        << "a\u0007b" << "" << 50.0 << "The text cannot contain a control character (U+0007, character 2)!";
     QTest::newRow("two replacement characters")
         << "A" << "xy" << 50.0 << "Please give only one replacement character!";
     QTest::newRow("control as the replacement")
-        << "A" << "\u001B" << 50.0 << "The replacement character cannot contain a control character (U+001B)!";
+        << "A" << "\u001B" << 50.0 << "The replacement character cannot contain a control character (U+001B, character 1)!";
     QTest::newRow("size out of range") << "A" << "" << 10.0 << "Please choose a size from 20 to 200 points!";
 }
 
@@ -256,6 +256,7 @@ void TestProgramTranslations::helpIsInOneLanguage()
     help.remove(QStringLiteral(ORVENDAL_BANNER_PROGRAM));
     help.remove(QRegularExpression(QStringLiteral("(^|(?<=[\\s（(]))--?[a-z][a-z-]*")));
     help.remove(QStringLiteral("Windows"));
+    help.remove(QRegularExpression(QStringLiteral("\\b(auto|wide|narrow)\\b"))); // --blanks takes them as typed
     help.remove(QStringLiteral("ＭＳ ゴシック"));
     if (japanese) {
         const QRegularExpression englishWord(QStringLiteral("[a-z]{2,}"));

@@ -102,8 +102,8 @@ private slots:
     void drawsAllOfTheText();
     void nextDrawingClearsThePrevious_data();
     void nextDrawingClearsThePrevious();
-    void drawnWidthReachesTheLastCharacter_data();
-    void drawnWidthReachesTheLastCharacter();
+    void inkReachIsTheLastDarkColumn_data();
+    void inkReachIsTheLastDarkColumn();
     void scanOfTheViewMatchesItsPixels_data();
     void scanOfTheViewMatchesItsPixels();
     void refusedMemoryGivesNoPictureNotACrash_data();
@@ -171,12 +171,16 @@ void TestImageRenderer::touchedHoldsAllInk_data()
     QTest::addColumn<QString>("family");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
-    QTest::newRow("plain squares") << "■■" << "IPAGothic" << false << false;
+    // The gothic has no bold face: its outlines are emboldened by the renderer, not by Qt.
+    QTest::addColumn<bool>("emboldened");
+    QTest::newRow("plain squares") << "■■" << "IPAGothic" << false << false << false;
     // Slanted, heavy strokes and their smoothing reach furthest past the text's box.
-    QTest::newRow("bold italic leaning W") << "WWW" << "DejaVu Sans" << true << true;
-    QTest::newRow("stacked combining marks") << "e\u0301\u0301\u0301\u0323\u0323" << "DejaVu Sans" << false << true;
-    QTest::newRow("colour emoji") << "😀" << "IPAGothic" << false << false;
-    QTest::newRow("wider than the picture") << QString(12, u'■') << "IPAGothic" << true << true;
+    QTest::newRow("bold italic leaning W") << "WWW" << "DejaVu Sans" << true << true << false;
+    QTest::newRow("stacked combining marks") << "e\u0301\u0301\u0301\u0323\u0323" << "DejaVu Sans" << false << true
+                                             << false;
+    QTest::newRow("colour emoji") << "😀" << "IPAGothic" << false << false << false;
+    QTest::newRow("emboldened colour emoji and squares") << "😀■" << "IPAGothic" << true << false << true;
+    QTest::newRow("wider than the picture") << QString(12, u'■') << "IPAGothic" << true << true << true;
 }
 
 void TestImageRenderer::touchedHoldsAllInk()
@@ -198,8 +202,8 @@ void TestImageRenderer::touchedHoldsAllInk()
     QVERIFY(QRect(0, 0, view.width, view.height).contains(view.touched));
     // The cells a scan reads for the drawing lie in the picture: past its
     // edge a pixel counts as dark.
-    QVERIFY2(view.width >= 2 * ((view.drawnWidth + 1) / 2),
-             qPrintable(QStringLiteral("%1 pixels wide, drawn %2").arg(view.width).arg(view.drawnWidth)));
+    QVERIFY2(view.width >= 2 * ((view.inkReach + 1) / 2),
+             qPrintable(QStringLiteral("%1 pixels wide, ink to %2").arg(view.width).arg(view.inkReach)));
 }
 
 void TestImageRenderer::drawsAllOfTheText_data()
@@ -219,6 +223,19 @@ void TestImageRenderer::drawsAllOfTheText()
     (void)renderer.draw(text);
     const QImage &drawn = renderer.image();
 
+    QFETCH(bool, emboldened);
+    if (emboldened) {
+        // No Qt drawing to compare with: the same renderer on a picture twice
+        // as wide, all of it read, so nothing clips or widens.
+        ImageRenderer unclipped;
+        unclipped.setFont(fontOf(family, 40, bold, italic));
+        unclipped.preparePicture(QSize(2 * drawn.width(), 67), QSize(2 * drawn.width(), 67));
+        (void)unclipped.draw(text);
+        QVERIFY(!inkBox(unclipped.image()).isEmpty());
+        QCOMPARE(inkBox(drawn), inkBox(unclipped.image()));
+        QVERIFY(drawn == unclipped.image().copy(drawn.rect()));
+        return;
+    }
     // The same text drawn by Qt with nothing clipped, on a picture twice as
     // wide: neither the renderer's clip, which lets it clear only what it
     // touched, nor its widened picture may cut off any of it.
@@ -276,41 +293,54 @@ void TestImageRenderer::nextDrawingClearsThePrevious()
     QCOMPARE(after.copy(fresh.image().rect()), fresh.image());
 }
 
-void TestImageRenderer::drawnWidthReachesTheLastCharacter_data()
+void TestImageRenderer::inkReachIsTheLastDarkColumn_data()
 {
-    QTest::addColumn<int>("characters");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("italic");
     QTest::addColumn<int>("scannedCharacters");
     QTest::addColumn<int>("pictureCharacters");
-    // 40 points: the gothic's square is 53 pixels wide, an em.
-    QTest::newRow("within the scan") << 2 << 2 << 3;
-    QTest::newRow("past the scan area") << 4 << 1 << 5;
-    QTest::newRow("past the picture, which widens") << 6 << 1 << 2;
+    QTest::addColumn<bool>("pastTheScan");
+    // 40 points: the gothic's square is 53 pixels wide, an em, and its ink
+    // ends 8 pixels short of the next square.
+    QTest::newRow("within the scan") << "口口" << false << 2 << 3 << false;
+    // Two advances of 53 pixels reach one pixel past a scan of 105; the ink does not.
+    QTest::newRow("the advance past the scan, not the ink") << "口口" << false << 0 << 3 << false;
+    QTest::newRow("past the scan area") << "口口口口" << false << 1 << 5 << true;
+    QTest::newRow("past the picture, which widens") << "口口口口口口" << false << 1 << 2 << true;
+    // The slanted square leans past its advance at the top.
+    QTest::newRow("slanted ink past the advance") << "口" << true << 0 << 2 << true;
 }
 
-void TestImageRenderer::drawnWidthReachesTheLastCharacter()
+void TestImageRenderer::inkReachIsTheLastDarkColumn()
 {
-    QFETCH(int, characters);
+    QFETCH(QString, text);
+    QFETCH(bool, italic);
     QFETCH(int, scannedCharacters);
     QFETCH(int, pictureCharacters);
+    QFETCH(bool, pastTheScan);
     ImageRenderer renderer;
-    renderer.setFont(fontOf(QStringLiteral("IPAGothic"), 40));
+    renderer.setFont(fontOf(QStringLiteral("IPAGothic"), 40, false, italic));
     const int em = 53;
-    renderer.preparePicture(QSize(pictureCharacters * em, 67), QSize(scannedCharacters * em, 66));
-    const QString text(characters, u'口');
-    const int measured = renderer.textWidth(text);
+    // No whole characters scanned: as far as the advance of all but the last pixel.
+    const int scanWidth = scannedCharacters > 0 ? scannedCharacters * em : int(text.size()) * em - 1;
+    renderer.preparePicture(QSize(pictureCharacters * em, 67), QSize(scanWidth, 64));
     const PixelView view = renderer.draw(text);
-    QCOMPARE(measured, view.drawnWidth); // found without drawing, as drawn
-
-    // The square's ink ends within its em, and all of it is drawn: the scan
-    // reads a drawing past its area as far as the drawing reaches.
-    QVERIFY2(std::abs(view.drawnWidth - characters * em) <= 1, qPrintable(QString::number(view.drawnWidth)));
-    QVERIFY(view.width >= view.drawnWidth);
+    QVERIFY(view.width >= view.inkReach);
     QCOMPARE(view.width, renderer.image().width());
     QCOMPARE(view.height, 67);
-    const QRect ink = inkBox(renderer.image());
-    QVERIFY2(ink.right() < view.drawnWidth && ink.right() > view.drawnWidth - em / 4,
-             qPrintable(QString::number(ink.right())));
-    QVERIFY(view.touched.contains(ink));
+    QVERIFY(view.touched.contains(inkBox(renderer.image())));
+
+    // One past the rightmost dark pixel of the rows scanned, where that lies past the scan.
+    int darkReach = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < view.width; ++x)
+            if (isDarkPixel(view.pixel(x, y)))
+                darkReach = std::max(darkReach, x + 1);
+    QCOMPARE(darkReach > scanWidth, pastTheScan);
+    if (pastTheScan)
+        QCOMPARE(view.inkReach, darkReach);
+    else
+        QVERIFY2(view.inkReach <= scanWidth, qPrintable(QString::number(view.inkReach)));
 }
 
 void TestImageRenderer::refusedMemoryGivesNoPictureNotACrash_data()

@@ -7,6 +7,7 @@
 #include "engine_banner.h"
 #include "font_substitutes.h"
 #include "image_renderer.h"
+#include "size_choices.h"
 #include "text_characters.h"
 
 #include <QFontDatabase>
@@ -40,6 +41,26 @@ void checkBanner(const BannerSettings &settings)
     QVERIFY2(ink, "the text was drawn");
 }
 
+qsizetype darkCells(const QStringList &banner)
+{
+    qsizetype cells = 0;
+    for (const QString &line : banner)
+        cells += line.size() - line.count(u' ');
+    return cells;
+}
+
+// Dark cells of the gothic's square in bold over those in regular, at a size.
+double boldInkRatio(int points)
+{
+    BannerSettings settings;
+    settings.text = QStringLiteral("口");
+    settings.fontName = QStringLiteral("IPAGothic");
+    settings.fontSize = points;
+    const qsizetype regular = darkCells(engineBanner(settings));
+    settings.bold = true;
+    return double(darkCells(engineBanner(settings))) / double(std::max<qsizetype>(regular, 1));
+}
+
 }  // namespace
 
 class TestRealFonts : public QObject {
@@ -50,6 +71,11 @@ private slots:
     void fontsOfEveryKind();
     void everySizeBoldAndItalic_data();
     void everySizeBoldAndItalic();
+    void boldIsBoldAtEverySize_data();
+    void boldIsBoldAtEverySize();
+    void boldKeepsItsWeightAcrossQtsLimit();
+    void blockIsAsWideAsItsInk_data();
+    void blockIsAsWideAsItsInk();
 };
 
 void TestRealFonts::fontsOfEveryKind_data()
@@ -121,6 +147,71 @@ void TestRealFonts::everySizeBoldAndItalic()
         return;
     settings.horizontal = false;
     checkBanner(settings);
+}
+
+void TestRealFonts::boldIsBoldAtEverySize_data()
+{
+    QTest::addColumn<int>("points");
+    for (int points : sizeChoices())
+        QTest::addRow("%d pt", points) << points;
+}
+
+void TestRealFonts::boldIsBoldAtEverySize()
+{
+    QFETCH(int, points);
+    // The gothic has no bold face; Qt's own emboldening stopped at 64 pixels,
+    // 48 points, where bold and regular came out the same cells.
+    const double ratio = boldInkRatio(points);
+    QVERIFY2(ratio >= 1.15, qPrintable(QString::number(ratio)));
+}
+
+void TestRealFonts::boldKeepsItsWeightAcrossQtsLimit()
+{
+    // 40 points is drawn at 53 pixels, 50 at 67: the two sides of the limit
+    // where Qt stopped emboldening. Cells round the strokes differently from
+    // one size to the next, but a fifth either way is no step in weight.
+    const double below = boldInkRatio(40);
+    const double above = boldInkRatio(50);
+    QVERIFY2(above / below >= 0.8 && above / below <= 1.25,
+             qPrintable(QStringLiteral("%1 at 40 pt, %2 at 50 pt").arg(below).arg(above)));
+}
+
+void TestRealFonts::blockIsAsWideAsItsInk_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("inkInTheLastColumn");
+    // Whole-pixel advances reach a pixel past the scan; the ink does not.
+    QTest::newRow("rounded advances, 200 pt") << "漢字テスト" << 200 << false << 667 << false;
+    QTest::newRow("italic advances, 50 pt") << "日本" << 50 << true << 74 << false;
+    // 25 advances of 27 pixels overrun 25 ems of 26.7: the last character's ink reaches past the scan.
+    QTest::newRow("25 characters at 20 pt keep the last one")
+        << "日本語バナー作成テスト用の文字列二十五文字ちょうど" << 20 << false << 337 << true;
+}
+
+void TestRealFonts::blockIsAsWideAsItsInk()
+{
+    QFETCH(QString, text);
+    QFETCH(int, points);
+    QFETCH(bool, italic);
+    QFETCH(int, columns);
+    QFETCH(bool, inkInTheLastColumn);
+    BannerSettings settings;
+    settings.text = text;
+    settings.fontName = QStringLiteral("IPAGothic");
+    settings.fontSize = points;
+    settings.italic = italic;
+    QCOMPARE(blockColumns(settings), QList<int>{columns});
+    const QStringList banner = engineBanner(settings);
+    QVERIFY(!banner.isEmpty());
+    bool lastColumnInked = false;
+    for (const QString &line : banner) {
+        QCOMPARE(line.size(), columns);
+        lastColumnInked = lastColumnInked || line.back() != u' ';
+    }
+    QCOMPARE(lastColumnInked, inkInTheLastColumn);
 }
 
 QTEST_MAIN(TestRealFonts)

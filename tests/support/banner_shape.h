@@ -8,13 +8,16 @@ namespace orvendal::testing {
 
 // Why a banner of one replacement character would come out skewed in a
 // terminal or a fixed-pitch editor: a line other than `columns` wide, a cell
-// neither `dark` nor `blank`, or no dark cell at all. Empty when it keeps its shape.
-inline QString shapeFault(const QStringList &lines, const QString &dark, const QString &blank, int columns)
+// neither `dark` nor `blank`, or no dark cell at all. Empty when it keeps its
+// shape. `ambiguous`: how the reader's terminal draws ambiguous-width characters.
+inline QString shapeFault(const QStringList &lines, const QString &dark, const QString &blank, int columns,
+                          AmbiguousWidth ambiguous = AmbiguousWidth::Narrow)
 {
     bool anyDark = false;
     for (const QString &line : lines) {
-        if (displayWidth(line) != columns)
-            return QStringLiteral("%1 columns, not %2: |%3|").arg(displayWidth(line)).arg(columns).arg(line);
+        const int width = displayWidth(line, ambiguous);
+        if (width != columns)
+            return QStringLiteral("%1 columns, not %2: |%3|").arg(width).arg(columns).arg(line);
         if (!QString(line).remove(dark).remove(blank).isEmpty())
             return QStringLiteral("a cell neither dark nor blank: |%1|").arg(line);
         anyDark = anyDark || line.contains(dark);

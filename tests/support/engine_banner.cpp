@@ -82,8 +82,15 @@ QList<Block> referenceBlocks(const BannerSettings &settings)
         const PixelView view = renderer.draw(characters.mid(first, perDrawing).join(QString()));
         const QImage &image = renderer.image();
         Block block;
-        // Wider than the layout where the drawing reaches further.
-        block.columns = std::max(layoutColumns, (view.drawnWidth + 1) / 2);
+        // Wider than the layout only where dark pixels of the bands lie past
+        // it; outside what the drawing touched the picture is white.
+        int inkReach = 0;
+        const int right = std::min(image.width(), view.touched.right() + 1);
+        for (int y = 0; y < 4 * bands && y < image.height(); ++y)
+            for (int x = right - 1; x >= 2 * layoutColumns && x >= inkReach; --x)
+                if (isDark(colourAt(image, x, y)))
+                    inkReach = std::max(inkReach, x + 1);
+        block.columns = std::max(layoutColumns, (inkReach + 1) / 2);
         for (int band = 0; band < bands; ++band) {
             QString line;
             for (int column = 0; column < block.columns; ++column) {

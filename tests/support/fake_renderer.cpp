@@ -58,6 +58,7 @@ PixelView FakeRenderer::draw(const QString &text)
     m_pixels.assign(std::size_t(width) * std::size_t(m_height), kWhite);
 
     QRect touched;
+    int inkReach = 0;
     int left = 0;
     for (const QString &character : characters) {
         const QStringList rows = m_art.value(character);
@@ -67,6 +68,8 @@ PixelView FakeRenderer::draw(const QString &text)
                 m_pixels[std::size_t(y) * std::size_t(width) + std::size_t(left + x)] = pixel;
                 if (pixel != kWhite)
                     touched |= QRect(left + x, y, 1, 1);
+                if (rows[y][x] == u'#' || rows[y][x] == u'+')
+                    inkReach = std::max(inkReach, left + x + 1);
             }
         }
         left += artWidth(rows);
@@ -78,7 +81,7 @@ PixelView FakeRenderer::draw(const QString &text)
     view.width = width;
     view.height = m_height;
     view.touched = touched;
-    view.drawnWidth = drawnWidth;
+    view.inkReach = inkReach;
     return view;
 }
 

@@ -12,7 +12,8 @@ namespace orvendal::testing {
 // ASCII art in place of real font rendering. Each character is drawn as the
 // art registered for it ('#' black, '+' grey 127, '-' grey 128, anything else
 // white), characters side by side from the left edge; the view it hands back
-// says the drawing touched exactly the art's dark pixels' bounding box.
+// says the drawing touched exactly the art's dark pixels' bounding box, and
+// that its ink reaches one past its rightmost dark ('#' or '+') pixel.
 class FakeRenderer final : public TextRenderer {
 public:
     explicit FakeRenderer(float twipsPerPixel = 15) : m_resolution{twipsPerPixel, twipsPerPixel} {}

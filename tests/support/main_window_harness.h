@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QProcess>
 #include <QStringDecoder>
@@ -25,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace orvendal::testing {
 
@@ -60,11 +62,11 @@ struct Harness {
     QString path;
     QList<Message> messages;
     QStringList editorPaths;
-    IoResult editorAnswer; // what the recorded editor launch answers
+    OpenerOutcome editorAnswer; // what the recorded editor launch answers
     // A real opener instead, run on the file as xdg-open is; each outcome is
     // kept when it ends, before the window hears of it.
     EditorCommand opener;
-    QList<IoResult> openerOutcomes;
+    QList<OpenerOutcome> openerOutcomes;
     QList<QPointer<QProcess>> openers;
     std::function<void(int lines)> onLine; // after each line a run writes
     std::function<void(const Message &)> onMessage; // after a message is recorded
@@ -145,12 +147,14 @@ struct Harness {
 };
 
 // `path` empty: "Vorlett（無題）.txt" in the harness's own directory.
-inline std::unique_ptr<Harness> makeHarness(const QString &path = QString())
+// `locale`: the desktop's, by default the test's own.
+inline std::unique_ptr<Harness> makeHarness(const QString &path = QString(),
+                                            const std::optional<QLocale> &locale = std::nullopt)
 {
     auto harness = std::make_unique<Harness>();
     Harness *h = harness.get();
     h->path = path.isEmpty() ? h->dir.filePath(QStringLiteral("Vorlett（無題）.txt")) : path;
-    h->editorAnswer = IoResult::success(h->path);
+    h->editorAnswer = OpenerOutcome::opened(h->path);
     MainWindowServices services;
     services.showMessage = [h](QWidget *, const Message &message) {
         h->messages.append(message);
@@ -160,17 +164,20 @@ inline std::unique_ptr<Harness> makeHarness(const QString &path = QString())
     services.launchEditor = [h](const QString &editorPath, EditorEnded ended) {
         h->editorPaths.append(editorPath);
         if (h->opener.program.isEmpty()) {
-            ended(h->editorAnswer.ok() ? IoResult::success(editorPath) : h->editorAnswer);
+            OpenerOutcome answer = h->editorAnswer;
+            answer.path = editorPath;
+            ended(answer);
             return;
         }
         EditorCommand command = h->opener;
         command.arguments.append(editorPath);
-        h->openers.append(openBannerFile(editorPath, command, [h, ended](const IoResult &result) {
+        h->openers.append(openBannerFile(editorPath, command, [h, ended](const OpenerOutcome &result) {
             h->openerOutcomes.append(result);
             ended(result);
         }));
     };
     services.bannerFilePath = h->path;
+    services.locale = locale;
     services.lineWritten = [h](int lines) {
         if (h->onLine)
             h->onLine(lines);

@@ -1,0 +1,54 @@
+#include "opener_failure_text.h"
+
+#include "banner_opener.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace orvendal {
+
+namespace {
+
+// The context these texts are translated in.
+struct OpenerFailureText {
+    Q_DECLARE_TR_FUNCTIONS(OpenerFailureText)
+};
+
+}  // namespace
+
+QString openerFailureReason(const OpenerOutcome &outcome)
+{
+    using End = OpenerOutcome::End;
+    switch (outcome.end) {
+    case End::Opened:
+        break;
+    case End::NoApplication:
+        // xdg-open's own statuses say what went wrong; another opener's do not.
+        if (QFileInfo(outcome.program).fileName() == u"xdg-open") {
+            if (outcome.exitStatus == 2)
+                return OpenerFailureText::tr("開くファイルが見つかりませんでした．");
+            if (outcome.exitStatus == 4)
+                return OpenerFailureText::tr("ファイルを開くアプリケーションが開けませんでした．");
+        }
+        return OpenerFailureText::tr("ファイルを開くアプリケーションがありませんでした．");
+    case End::Missing:
+        return OpenerFailureText::tr("ファイルを開くプログラム（%1）が見つかりません．").arg(outcome.program);
+    case End::NotStarted:
+        return OpenerFailureText::tr("ファイルを開くプログラム（%1）を起動できませんでした．").arg(outcome.program);
+    case End::Crashed:
+        return OpenerFailureText::tr("ファイルを開くプログラム（%1）が異常終了しました．").arg(outcome.program);
+    }
+    return QString();
+}
+
+QString openerFailureDetail(const OpenerOutcome &outcome)
+{
+    using End = OpenerOutcome::End;
+    if (outcome.end == End::NoApplication)
+        return OpenerFailureText::tr("詳細：%1の終了ステータスは%2です．").arg(outcome.program).arg(outcome.exitStatus);
+    if (outcome.end == End::NotStarted && !outcome.systemText.isEmpty())
+        return OpenerFailureText::tr("詳細：%1").arg(outcome.systemText);
+    return QString();
+}
+
+}  // namespace orvendal
