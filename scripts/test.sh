@@ -9,7 +9,9 @@ jobs=$(nproc)
 (cd "$root/build" && ctest --output-on-failure --parallel "$jobs")
 
 "$root/scripts/setup.sh" test "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DORVENDAL_SANITIZE=ON -DBUILD_TESTING=ON
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# A refused allocation comes back as null, as it does without the sanitizer: the
+# programs check every picture they ask for.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:allocator_may_return_null=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$root/build-asan" && ctest --output-on-failure --parallel "$jobs")
