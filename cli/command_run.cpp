@@ -43,11 +43,18 @@ void print(std::FILE *stream, const QString &text)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 
+// What the user can do about a file that could not be written.
+QString adviceFor(const IoResult &result)
+{
+    if (result.kind == IoResult::Kind::PipeWithoutReader)
+        return BannerCommand::tr("パイプを読むプログラムを先に起動してください．");
+    return BannerCommand::tr("ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてください．");
+}
+
 int failed(std::FILE *err, const IoResult &result)
 {
     print(err, QStringLiteral("orvendal-banner: %1: %2\norvendal-banner: %3\n")
-                   .arg(result.path, result.reason,
-                        BannerCommand::tr("ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてください．")));
+                   .arg(result.path, result.reason, adviceFor(result)));
     return kExitFailed;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 
@@ -79,25 +78,26 @@ private:
 }  // namespace
 
 BannerFile::BannerFile() = default;
-BannerFile::~BannerFile() = default; // an uncommitted QSaveFile removes its temporary file
+BannerFile::~BannerFile() = default; // an uncommitted replacement throws itself away
 
 IoResult BannerFile::open(const QString &path)
 {
-    m_file.reset();
+    discard();
     m_path = path;
-    m_pending.clear();
+    m_target = path;
     m_lines = 0;
     m_status = IoResult::success(path);
 
+    // Named as given: /dev/stdout leads to a pipe that has no name.
     if (isSpecialFile(path))
         return openSpecialFile(path);
-    if (resolvedPath(path).isEmpty())
+    const QString target = resolvedPath(path);
+    if (target.isEmpty())
         return fail(qt_error_string(ELOOP));
-    m_file = std::make_unique<QSaveFile>(path); // follows symlinks itself
-    // Unbuffered: every block reaches the file with its own write, so a
-    // failure is seen, with its reason, at the block that caused it.
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(m_file->errorString());
+    m_target = target;
+    if (const IoResult opened = m_replacement.open(target); !opened.ok())
+        return fail(opened.reason);
+    m_file = &m_replacement.device();
     return m_status;
 }
 
@@ -107,9 +107,11 @@ IoResult BannerFile::openSpecialFile(const QString &path)
     // Without blocking: a pipe nobody reads would hold the caller, and the
     // window with it, until somebody did.
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno == ENXIO)
+        return fail(BannerFileText::tr("このパイプを読んでいるプログラムがありません"),
+                    IoResult::Kind::PipeWithoutReader);
     if (fd < 0)
-        return fail(errno == ENXIO ? BannerFileText::tr("このパイプを読んでいるプログラムがありません")
-                                   : qt_error_string(errno));
+        return fail(qt_error_string(errno));
     // Once a reader is there, it sets the pace.
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     auto file = std::make_unique<QFile>(path);
@@ -117,12 +119,13 @@ IoResult BannerFile::openSpecialFile(const QString &path)
         ::close(fd);
         return fail(file->errorString());
     }
-    m_file = std::move(file);
+    m_special = std::move(file);
 #else
-    m_file = std::make_unique<QFile>(path);
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(m_file->errorString());
+    m_special = std::make_unique<QFile>(path);
+    if (!m_special->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(m_special->errorString());
 #endif
+    m_file = m_special.get();
     return m_status;
 }
 
@@ -173,30 +176,30 @@ IoResult BannerFile::commit()
         discard();
         return m_status;
     }
-    if (auto *saveFile = qobject_cast<QSaveFile *>(m_file.get())) {
-        if (!saveFile->commit())
-            (void)fail(saveFile->errorString());
-    } else {
-        m_file->close();
-        if (m_file->error() != QFileDevice::NoError)
-            (void)fail(m_file->errorString());
+    if (m_special) {
+        m_special->close();
+        if (m_special->error() != QFileDevice::NoError)
+            (void)fail(m_special->errorString());
+        m_special.reset();
+    } else if (const IoResult committed = m_replacement.commit(); !committed.ok()) {
+        (void)fail(committed.reason);
     }
-    m_file.reset();
+    m_file = nullptr;
     return m_status;
 }
 
 void BannerFile::discard()
 {
     m_pending.clear();
-    if (auto *saveFile = qobject_cast<QSaveFile *>(m_file.get()))
-        saveFile->cancelWriting();
-    m_file.reset();
+    m_replacement.discard();
+    m_special.reset();
+    m_file = nullptr;
 }
 
-IoResult BannerFile::fail(const QString &reason)
+IoResult BannerFile::fail(const QString &reason, IoResult::Kind kind)
 {
     if (m_status.ok())
-        m_status = IoResult::failure(m_path, reason);
+        m_status = IoResult::failure(m_target, reason, kind);
     return m_status;
 }
 

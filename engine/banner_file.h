@@ -3,6 +3,7 @@
 #include "io_result.h"
 #include "line_sink.h"
 #include "make_banner.h"
+#include "replacement_file.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,6 +25,7 @@ class TextRenderer;
 // takes the banner's place only at commit, so a failed, killed or
 // concurrent run never leaves a mixed or half-written banner. A device or a
 // pipe standing at the path is written directly: it cannot be replaced.
+// Symlinks are followed, and a failure names the file they lead to.
 class BannerFile final : public LineSink {
 public:
     BannerFile();
@@ -48,10 +50,13 @@ public:
 private:
     IoResult openSpecialFile(const QString &path);
     void writePending();
-    IoResult fail(const QString &reason);
+    IoResult fail(const QString &reason, IoResult::Kind kind = IoResult::Kind::Other);
 
-    std::unique_ptr<QFileDevice> m_file; // a QSaveFile, or a QFile for a device
+    QFileDevice *m_file = nullptr; // the replacement's, or m_special
+    ReplacementFile m_replacement;
+    std::unique_ptr<QFileDevice> m_special; // a device or a pipe, written in place
     QString m_path;
+    QString m_target; // where the symlinks at m_path lead: what failures name
     QStringEncoder m_encoder{QStringConverter::System};
     QByteArray m_pending; // encoded lines not yet written
     IoResult m_status;

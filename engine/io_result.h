@@ -7,13 +7,20 @@ namespace orvendal {
 // The outcome of an operation on a file or a process: success, or the path
 // it concerned and the system's reason, ready to be shown to the user.
 struct [[nodiscard]] IoResult {
+    // What the user can do about it differs: a disk to clear, or a reader to start.
+    enum class Kind { Other, PipeWithoutReader };
+
     QString path;
     QString reason; // empty on success
+    Kind kind = Kind::Other;
 
     bool ok() const { return reason.isEmpty(); }
 
     static IoResult success(const QString &path) { return {path, QString()}; }
-    static IoResult failure(const QString &path, const QString &reason) { return {path, reason}; }
+    static IoResult failure(const QString &path, const QString &reason, Kind kind = Kind::Other)
+    {
+        return {path, reason, kind};
+    }
 };
 
 }  // namespace orvendal

@@ -143,6 +143,10 @@ Exit status:
         <source>空白の幅はauto、wide、narrowのどれかで指定してください．！</source>
         <translation>Please give the width of blanks as auto, wide or narrow!</translation>
     </message>
+    <message>
+        <source>パイプを読むプログラムを先に起動してください．</source>
+        <translation>Start the program that reads the pipe first.</translation>
+    </message>
 </context>
 <context>
     <name>BannerFile</name>

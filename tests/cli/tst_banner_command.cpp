@@ -25,6 +25,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -216,6 +217,8 @@ private slots:
     void fileHasTheWindowFormat();
     void writeFailures_data();
     void writeFailures();
+    void fileFailuresNameTheFileAndAdviseWhatFits_data();
+    void fileFailuresNameTheFileAndAdviseWhatFits();
     void concurrentRunsLeaveOneWholeBanner();
     void runsWhateverTheDisplaySettings_data();
     void runsWhateverTheDisplaySettings();
@@ -636,6 +639,48 @@ void TestBannerCommand::writeFailures()
     const CommandOutcome outcome = Run(arguments, headlessEnvironment(), standardOutput);
     QCOMPARE(outcome.exitCode, 1);
     QVERIFY2(outcome.err.contains(message), qPrintable(outcome.err));
+}
+
+void TestBannerCommand::fileFailuresNameTheFileAndAdviseWhatFits_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("named"); // relative to the scratch folder
+    QTest::addColumn<QString>("reason"); // empty: the system's, in the command's language
+    QTest::addColumn<QString>("advice");
+    const QString disk = QStringLiteral("ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてください．");
+    const QString reader = QStringLiteral("パイプを読むプログラムを先に起動してください．");
+    QTest::newRow("a folder that is missing") << "missing folder" << "gone/banner.txt" << QString() << disk;
+    QTest::newRow("a link into a missing folder: the target is named")
+        << "link into a missing folder" << "gone/banner.txt" << QString() << disk;
+    QTest::newRow("a pipe nobody reads: start its reader")
+        << "unread pipe" << "banner.txt" << QStringLiteral("このパイプを読んでいるプログラムがありません") << reader;
+}
+
+void TestBannerCommand::fileFailuresNameTheFileAndAdviseWhatFits()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(QString, named);
+    QFETCH(QString, reason);
+    QFETCH(QString, advice);
+    QTemporaryDir scratch;
+    QString path = scratch.filePath(QStringLiteral("gone/banner.txt"));
+    if (obstacle == "link into a missing folder") {
+        path = scratch.filePath(QStringLiteral("link.txt"));
+        QVERIFY(QFile::link(QStringLiteral("gone/banner.txt"), path));
+    } else if (obstacle == "unread pipe") {
+        path = scratch.filePath(QStringLiteral("banner.txt"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    const CommandOutcome outcome = Run({"-o", path, "口"});
+    QCOMPARE(outcome.exitCode, 1);
+    const QStringList lines = outcome.err.split(u'\n');
+    QCOMPARE(lines.size(), 3);
+    const QString what = QStringLiteral("orvendal-banner: %1: ").arg(scratch.filePath(named));
+    QVERIFY2(lines[0].startsWith(what) && lines[0].size() > what.size(), qPrintable(outcome.err));
+    if (!reason.isEmpty())
+        QCOMPARE(lines[0].mid(what.size()), reason);
+    QCOMPARE(lines[1], QStringLiteral("orvendal-banner: ") + advice);
+    QCOMPARE(lines[2], QString());
 }
 
 void TestBannerCommand::concurrentRunsLeaveOneWholeBanner()

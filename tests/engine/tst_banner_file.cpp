@@ -5,6 +5,7 @@
 #include "recording_sinks.h"
 
 #include <QDir>
+#include <QSaveFile>
 #include <QFileInfo>
 #include <QFile>
 #include <QProcess>
@@ -58,6 +59,12 @@ private slots:
     void replacedWholeOrNotAtAll_data();
     void replacedWholeOrNotAtAll();
     void symlinkTargetIsReplaced();
+    void linkFailuresNameTheTarget_data();
+    void linkFailuresNameTheTarget();
+    void namesUpToNameMaxAreReplaced_data();
+    void namesUpToNameMaxAreReplaced();
+    void permissionsAsQSaveFileLeavesThem_data();
+    void permissionsAsQSaveFileLeavesThem();
     void specialFileIsWrittenInPlace_data();
     void specialFileIsWrittenInPlace();
     void specialOutputsWithoutAName_data();
@@ -183,7 +190,7 @@ void TestBannerFile::fullDiskKeepsThePreviousBanner()
     }
     const IoResult closed = file.commit();
     QVERIFY(!closed.ok());
-    QCOMPARE(closed.path, path);
+    QCOMPARE(closed.path, target); // the file tried, where the link leads
     QCOMPARE(closed.reason, qt_error_string(ENOSPC)); // not the short write's "Unknown error"
     QCOMPARE(fileContents(target), previous);
     QVERIFY(QFileInfo(path).isSymLink() == throughSymlink);
@@ -233,6 +240,148 @@ void TestBannerFile::symlinkTargetIsReplaced()
     QVERIFY(writeBanner(path, {QStringLiteral("new")}).ok());
     QVERIFY(QFileInfo(path).isSymLink());
     QCOMPARE(fileContents(target), QByteArray("new\r\n"));
+}
+
+void TestBannerFile::linkFailuresNameTheTarget_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<bool>("relative");
+    QTest::addColumn<int>("error");
+    QTest::newRow("the target's folder is missing") << "missing folder" << false << ENOENT;
+    QTest::newRow("a relative link into a missing folder") << "missing folder" << true << ENOENT;
+    QTest::newRow("the target's folder is a file") << "file folder" << false << ENOTDIR;
+    QTest::newRow("the target is a folder") << "folder" << false << EISDIR;
+    QTest::newRow("the target's folder is read-only") << "read-only folder" << false << EROFS;
+}
+
+void TestBannerFile::linkFailuresNameTheTarget()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(bool, relative);
+    QFETCH(int, error);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("elsewhere"));
+    const QString target = QDir(folder).filePath(QStringLiteral("banner.txt"));
+    const QString path = bannerFilePath(dir.path());
+    if (obstacle == "file folder") {
+        QFile plain(folder);
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+    } else if (obstacle == "folder") {
+        QVERIFY(QDir().mkpath(target));
+    } else if (obstacle == "read-only folder") {
+#ifdef Q_OS_LINUX
+        // Permission bits do not stop root: a read-only mount stops everyone.
+        QVERIFY(QDir().mkpath(folder));
+        if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "ro,size=16k", "tmpfs", folder}) != 0)
+            QSKIP("mounting a read-only tmpfs is not allowed here");
+#else
+        QSKIP("needs Linux mounts");
+#endif
+    }
+    const auto unmount = qScopeGuard([&] {
+        if (obstacle == "read-only folder")
+            QProcess::execute(QStringLiteral("umount"), {folder});
+    });
+    QVERIFY(QFile::link(relative ? QDir(dir.path()).relativeFilePath(target) : target, path));
+
+    const IoResult written = writeBanner(path, {QStringLiteral("a")});
+    QVERIFY(!written.ok());
+    QCOMPARE(written.path, target);
+    QCOMPARE(written.reason, qt_error_string(error));
+    QVERIFY(QFileInfo(path).isSymLink());
+}
+
+void TestBannerFile::namesUpToNameMaxAreReplaced_data()
+{
+    // UTF-8 takes 3 bytes for each of these characters.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("error"); // 0: replaced
+    const auto named = [](int characters, const char *rest) {
+        return QString(characters, u'題') + QLatin1String(rest);
+    };
+    QTest::newRow("200 bytes") << named(64, "long.txt") << 200 << 0;
+    QTest::newRow("249 bytes: QSaveFile's six more do not fit") << named(83, "") << 249 << 0;
+    QTest::newRow("254 bytes") << named(83, "a.txt") << 254 << 0;
+    QTest::newRow("255 bytes: NAME_MAX") << named(85, "") << 255 << 0;
+    QTest::newRow("256 bytes: the system's reason") << named(85, "a") << 256 << ENAMETOOLONG;
+}
+
+void TestBannerFile::namesUpToNameMaxAreReplaced()
+{
+    QFETCH(QString, name);
+    QFETCH(int, bytes);
+    QFETCH(int, error);
+    QCOMPARE(QFile::encodeName(name).size(), bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (error == 0) {
+        QFile previous(path);
+        QVERIFY2(previous.open(QIODevice::WriteOnly), qPrintable(previous.errorString()));
+        QVERIFY(previous.write("a longer previous banner\r\n") > 0);
+    }
+
+    const IoResult written = writeBanner(path, {QStringLiteral("new")});
+    if (error != 0) {
+        QVERIFY(!written.ok());
+        QCOMPARE(written.path, path);
+        QCOMPARE(written.reason, qt_error_string(error));
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        return;
+    }
+    QVERIFY2(written.ok(), qPrintable(written.reason));
+    QCOMPARE(fileContents(path), QByteArray("new\r\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
+
+void TestBannerFile::permissionsAsQSaveFileLeavesThem_data()
+{
+    QTest::addColumn<int>("previousMode"); // -1: no file before
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("expectedMode");
+    QTest::newRow("a new file: 0666 less the umask 022") << -1 << 022 << 0644;
+    QTest::newRow("a new file: 0666 less the umask 077") << -1 << 077 << 0600;
+    QTest::newRow("a replaced file keeps 0640, whatever the umask") << 0640 << 077 << 0640;
+    QTest::newRow("a replaced file keeps 0604") << 0604 << 022 << 0604;
+    QTest::newRow("a replaced file keeps 0755") << 0755 << 022 << 0755;
+}
+
+void TestBannerFile::permissionsAsQSaveFileLeavesThem()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(int, previousMode);
+    QFETCH(int, umask);
+    QFETCH(int, expectedMode);
+    QTemporaryDir dir;
+    const mode_t savedMask = ::umask(mode_t(umask));
+    const auto restoreMask = qScopeGuard([&] { ::umask(savedMask); });
+    const auto modeOf = [](const QString &file) {
+        struct stat status = {};
+        return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+    };
+    // The same file written by QSaveFile beside ours, for comparison.
+    const QString ours = bannerFilePath(dir.path());
+    const QString qts = dir.filePath(QStringLiteral("QSaveFile.txt"));
+    for (const QString &file : {ours, qts}) {
+        if (previousMode < 0)
+            continue;
+        QFile previous(file);
+        QVERIFY(previous.open(QIODevice::WriteOnly));
+        previous.close();
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(previousMode)), 0);
+    }
+
+    QVERIFY(writeBanner(ours, {QStringLiteral("new")}).ok());
+    QSaveFile reference(qts);
+    QVERIFY(reference.open(QIODevice::WriteOnly));
+    QVERIFY(reference.write("new\r\n") > 0);
+    QVERIFY(reference.commit());
+
+    QCOMPARE(modeOf(ours), expectedMode);
+    QCOMPARE(modeOf(ours), modeOf(qts));
+#else
+    QSKIP("needs Unix permissions");
+#endif
 }
 
 void TestBannerFile::specialFileIsWrittenInPlace_data()

@@ -25,7 +25,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
-#include <QSaveFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -862,7 +861,8 @@ void TestMainWindow::fileOrEditorFailureLeavesTheWindowUsable()
     QString reason = QStringLiteral("ファイルを開くプログラム（xdg-open）が見つかりません．");
     if (directoryAtPath) {
         QVERIFY(QDir().mkpath(h->path));
-        QSaveFile probe(h->path);
+        // The system's reason, as opening the folder for writing gets it.
+        QFile probe(h->path);
         QVERIFY(!probe.open(QIODevice::WriteOnly));
         reason = probe.errorString();
     }

@@ -24,6 +24,7 @@ namespace {
 const QString kFileName = QStringLiteral("Vorlett（無題）.txt");
 const QString kHeadline = QStringLiteral("ファイルを書き込めませんでした！");
 const QString kAdvice = QStringLiteral("ディスクの空きと、ファイルやフォルダに書き込めるかを確かめて");
+const QString kPipeAdvice = QStringLiteral("パイプを読むプログラムを先に起動してください．");
 
 // A tmpfs mounted for one test, unmounted with it. Empty when mounting is not allowed.
 struct Mount {
@@ -141,7 +142,11 @@ void TestWindowFiles::failureSaysWhatAndWhatToDo()
     // The command says the same, and leaves what stood there alone too.
     const CommandOutcome outcome = runCommand({"--size", "40", "-o", path, "abcdefghijklmnopqrstuvwxy"});
     QCOMPARE(outcome.exitCode, 1);
-    QVERIFY2(outcome.err.contains(path) && outcome.err.contains(kAdvice), qPrintable(outcome.err));
+    // Its advice fits the failure: a pipe needs its reader, not disk space.
+    const bool unreadPipe = obstacle == "pipe nobody reads at the path";
+    QVERIFY2(outcome.err.contains(path) && outcome.err.contains(unreadPipe ? kPipeAdvice : kAdvice),
+             qPrintable(outcome.err));
+    QVERIFY2(outcome.err.contains(kAdvice) != unreadPipe, qPrintable(outcome.err));
     QVERIFY(unchanged());
     if (obstacle == "disk fills mid-run") {
         QVERIFY2(parts[2].contains(qt_error_string(ENOSPC)), qPrintable(parts[2]));
