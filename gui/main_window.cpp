@@ -352,10 +352,12 @@ void MainWindow::startRun()
         return;
     }
     if (!outcome.ok()) {
-        tell(QMessageBox::Warning,
-             failureText(tr("ファイルを書き込めませんでした！"), outcome.file,
-                         tr("ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてから、"
-                            "もう一度はじめてください．")));
+        // A pipe needs its reader, not disk space.
+        const QString advice = outcome.file.kind == IoResult::Kind::PipeWithoutReader
+            ? tr("パイプを読むプログラムを先に起動してから、もう一度はじめてください．")
+            : tr("ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてから、"
+                 "もう一度はじめてください．");
+        tell(QMessageBox::Warning, failureText(tr("ファイルを書き込めませんでした！"), outcome.file, advice));
         return;
     }
     if (isBlankBanner(settings.text, outcome.run))

@@ -392,6 +392,10 @@ Exit status:
         <source>フォルダを作れる場所か、書き込めるかを確かめてから、もう一度はじめてください．</source>
         <translation>Check that the folder can be made there and written to, then start again.</translation>
     </message>
+    <message>
+        <source>パイプを読むプログラムを先に起動してから、もう一度はじめてください．</source>
+        <translation>Start the program that reads the pipe first, then start again.</translation>
+    </message>
 </context>
 <context>
     <name>orvendal::ProgressBox</name>

@@ -132,7 +132,11 @@ void TestWindowFiles::failureSaysWhatAndWhatToDo()
     QCOMPARE(parts[0], kHeadline);
     QCOMPARE(parts[1], path);
     QVERIFY2(parts[2].size() > 2 && parts[2].startsWith(u'（'), qPrintable(parts[2]));
-    QVERIFY2(parts[3].startsWith(kAdvice), qPrintable(parts[3]));
+    // The window's advice fits the failure too.
+    const QString windowAdvice = obstacle == "pipe nobody reads at the path"
+        ? QStringLiteral("パイプを読むプログラムを先に起動してから、もう一度はじめてください．")
+        : kAdvice;
+    QVERIFY2(parts[3].startsWith(windowAdvice), qPrintable(parts[3]));
     QVERIFY(h->editorPaths.isEmpty());
     QCOMPARE(h->enabledControls(), kInputControls);
     QVERIFY(h->control("progressBox")->isHidden());
