@@ -1,0 +1,39 @@
+# Cross-compiling for 64-bit Windows with Debian's mingw-w64 toolchain.
+# The posix thread model: std::thread and std::mutex need it, and Qt's
+# mingw builds assume it.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(_mingw x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${_mingw}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${_mingw}-g++-posix)
+set(CMAKE_RC_COMPILER ${_mingw}-windres)
+# The gcc wrappers, so archives made with -flto still get an index.
+set(CMAKE_AR ${_mingw}-gcc-ar-posix CACHE FILEPATH "")
+set(CMAKE_RANLIB ${_mingw}-gcc-ranlib-posix CACHE FILEPATH "")
+
+# Target libraries and headers from the mingw sysroot and the prefixes given
+# (Qt, HarfBuzz); programs such as moc from the host.
+# CMAKE_PREFIX_PATH's entries become roots too, so Qt's and HarfBuzz's
+# prefixes are searched as they are rather than under the sysroot.
+set(CMAKE_FIND_ROOT_PATH /usr/${_mingw} ${CMAKE_PREFIX_PATH})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# pkg-config sees only the target's .pc files (HarfBuzz's prefix sets
+# PKG_CONFIG_LIBDIR), never the host's.
+if(NOT DEFINED ENV{PKG_CONFIG_LIBDIR})
+  set(ENV{PKG_CONFIG_LIBDIR} /usr/${_mingw}/lib/pkgconfig)
+endif()
+
+# ctest and custom commands run the Windows programs through Wine; wine64
+# directly, since the wrapper asks for a 32-bit Wine that is not there.
+if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  find_program(ORVENDAL_WINE NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
+  find_program(ORVENDAL_WINE NAMES wine64 wine)
+  if(ORVENDAL_WINE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${ORVENDAL_WINE})
+  endif()
+endif()
