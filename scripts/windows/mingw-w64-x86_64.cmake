@@ -28,12 +28,14 @@ if(NOT DEFINED ENV{PKG_CONFIG_LIBDIR})
   set(ENV{PKG_CONFIG_LIBDIR} /usr/${_mingw}/lib/pkgconfig)
 endif()
 
-# ctest and custom commands run the Windows programs through Wine; wine64
-# directly, since the wrapper asks for a 32-bit Wine that is not there.
+# ctest and custom commands run the Windows programs through Wine, by way of
+# wine.sh: it finds the DLLs of the prefixes given (Qt's bin) and of the
+# mingw runtime, and passes QT_* variables on, which Wine would drop.
 if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
-  find_program(ORVENDAL_WINE NAMES wine64 PATHS /usr/lib/wine NO_DEFAULT_PATH)
-  find_program(ORVENDAL_WINE NAMES wine64 wine)
-  if(ORVENDAL_WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${ORVENDAL_WINE})
-  endif()
+  set(_dll_dirs)
+  foreach(_prefix IN LISTS CMAKE_PREFIX_PATH)
+    list(APPEND _dll_dirs "${_prefix}/bin")
+  endforeach()
+  list(JOIN _dll_dirs ":" _dll_path)
+  set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine.sh;exec;--dll-path;${_dll_path}")
 endif()

@@ -9,7 +9,13 @@
 #                                          fresh Xvfb when there is no DISPLAY,
 #                                          and stops that prefix's wineserver
 #                                          afterwards
-# WINEPREFIX, when set, is the prefix `run` and `prefix` use.
+#   scripts/windows/wine.sh exec [--dll-path DIR:DIR] PROGRAM.exe ARGS...
+#                                          runs one Windows program: the
+#                                          toolchain file's emulator for ctest
+# WINEPREFIX, when set, is the prefix they use.
+# Wine drops QT_* variables from the environment it gives Windows programs
+# (they are meant for the Linux Qt) and passes WINEQT_* as QT_*; exec passes
+# QT_* on under those names, so a test's QT_QPA_PLATFORM=offscreen works.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/common.sh"
@@ -24,7 +30,16 @@ export WINEDEBUG=${WINEDEBUG:--all}
 default_prefix() {
   local version
   version=$(dpkg-query -W -f='${Version}' wine64 2>/dev/null || echo unknown)
-  echo "$(windows_cache_root)/wine-$(windows_recipe_key "wine $version" "$here/wine.sh")"
+  # Bump the number when make_prefix changes what it sets.
+  echo "$(windows_cache_root)/wine-$(windows_recipe_key "wine $version prefix 1")"
+}
+
+# Wine's own background processes (services.exe, explorer.exe, ...) keep the
+# standard output they were started with open; when the first program run
+# starts them, a caller reading its output through a pipe (ctest) waits for
+# them to end. Started here first, they hold /dev/null instead.
+warm_up() {
+  "$wine64" cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
 
 make_prefix() {
@@ -39,7 +54,21 @@ make_prefix() {
   WINEPREFIX=$dir "$wine64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
   WINEPREFIX=$dir "$wine64" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
   WINEPREFIX=$dir "$wineserver" -w
+  font_dir "$dir" >/dev/null
   touch "$dir/.complete"
+}
+
+# The offscreen platform's font database on Windows reads one flat folder
+# (QT_QPA_FONTDIR), not the system's fonts: links to every font fontconfig
+# knows, in the prefix.
+font_dir() {
+  local dir=$1/fonts-flat file
+  rm -rf "$dir"
+  mkdir -p "$dir"
+  fc-list --format '%{file}\n' 2>/dev/null | sort -u | while IFS= read -r file; do
+    ln -sf "$file" "$dir/"
+  done
+  echo "$dir"
 }
 
 # In a Japanese locale Wine's ANSI code page is 932, as on a Japanese Windows.
@@ -60,28 +89,51 @@ case $command in
     windows_install_packages "${wine_packages[@]}"
     dir=${1:-${WINEPREFIX:-$(default_prefix)}}
     make_prefix "$dir"
+    font_dir "$dir" >/dev/null  # fonts installed since
     echo "$dir"
     ;;
   locale)
     ensure_locale "$1"
     ;;
+  exec)
+    dll_path=
+    if [ "${1:-}" = --dll-path ]; then
+      dll_path=$2
+      shift 2
+    fi
+    export WINEPREFIX=${WINEPREFIX:-$(default_prefix)}
+    make_prefix "$WINEPREFIX"
+    # The mingw runtime and the given folders (Qt's bin) as Windows searches them.
+    path="$dll_path:$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)"):/usr/x86_64-w64-mingw32/lib"
+    path=${path#:}
+    export WINEPATH="${WINEPATH:+$WINEPATH;}${path//:/;}"
+    for name in $(compgen -e); do
+      case $name in QT_*) [ -n "${!name+x}" ] && export "WINE$name=${!name}" ;; esac
+    done
+    # Without a console window Qt logs, and QtTest reports, to the debugger only.
+    export WINEQT_FORCE_STDERR_LOGGING=${WINEQT_FORCE_STDERR_LOGGING:-1}
+    [ -n "${WINEQT_QPA_FONTDIR:-}" ] || export WINEQT_QPA_FONTDIR="$WINEPREFIX/fonts-flat"
+    warm_up
+    exec "$wine64" "$@"
+    ;;
   run)
     windows_install_packages "${wine_packages[@]}"
     export WINEPREFIX=${WINEPREFIX:-$(default_prefix)}
     make_prefix "$WINEPREFIX"
+    font_dir "$WINEPREFIX" >/dev/null
+    if [ -z "${DISPLAY:-}" ]; then
+      exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" run "$@"
+    fi
     # One wineserver for the whole command, so every test does not start its own.
     "$wineserver" -p
+    warm_up
     status=0
-    if [ -n "${DISPLAY:-}" ]; then
-      "$@" || status=$?
-    else
-      xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$@" || status=$?
-    fi
+    "$@" || status=$?
     "$wineserver" -k || true
     exit $status
     ;;
   *)
-    sed -n '2,12p' "$0" >&2
+    sed -n '2,18p' "$0" >&2
     exit 2
     ;;
 esac
