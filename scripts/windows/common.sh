@@ -56,6 +56,6 @@ windows_fetch_source() {
   windows_ensure_deb_src
   rm -rf "$dir"
   mkdir -p "$dir"
-  (cd "$dir" && apt-get source -qq "$package=$version" >&2)
+  (cd "$dir" && apt-get source -qq "$package=$version" >fetch.log 2>&1) || { tail -n 20 "$dir/fetch.log" >&2; return 1; }
   find "$dir" -mindepth 1 -maxdepth 1 -type d -name "$package-*" | head -n1
 }

@@ -22,10 +22,16 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# pkg-config sees only the target's .pc files (HarfBuzz's prefix sets
-# PKG_CONFIG_LIBDIR), never the host's.
+# pkg-config sees only the target's .pc files, those of the prefixes given
+# (HarfBuzz's) and of the mingw sysroot, never the host's.
 if(NOT DEFINED ENV{PKG_CONFIG_LIBDIR})
-  set(ENV{PKG_CONFIG_LIBDIR} /usr/${_mingw}/lib/pkgconfig)
+  set(_pc_dirs)
+  foreach(_prefix IN LISTS CMAKE_PREFIX_PATH)
+    list(APPEND _pc_dirs "${_prefix}/lib/pkgconfig")
+  endforeach()
+  list(APPEND _pc_dirs /usr/${_mingw}/lib/pkgconfig)
+  list(JOIN _pc_dirs ":" _pc_path)
+  set(ENV{PKG_CONFIG_LIBDIR} "${_pc_path}")
 endif()
 
 # ctest and custom commands run the Windows programs through Wine, by way of
@@ -37,5 +43,5 @@ if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
     list(APPEND _dll_dirs "${_prefix}/bin")
   endforeach()
   list(JOIN _dll_dirs ":" _dll_path)
-  set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine.sh;exec;--dll-path;${_dll_path}")
+  set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine.sh;exec;--dll-path=${_dll_path}")
 endif()

@@ -9,7 +9,7 @@
 #                                          fresh Xvfb when there is no DISPLAY,
 #                                          and stops that prefix's wineserver
 #                                          afterwards
-#   scripts/windows/wine.sh exec [--dll-path DIR:DIR] PROGRAM.exe ARGS...
+#   scripts/windows/wine.sh exec [--dll-path=DIR:DIR] PROGRAM.exe ARGS...
 #                                          runs one Windows program: the
 #                                          toolchain file's emulator for ctest
 # WINEPREFIX, when set, is the prefix they use.
@@ -97,10 +97,7 @@ case $command in
     ;;
   exec)
     dll_path=
-    if [ "${1:-}" = --dll-path ]; then
-      dll_path=$2
-      shift 2
-    fi
+    case ${1:-} in --dll-path=*) dll_path=${1#--dll-path=}; shift ;; esac
     export WINEPREFIX=${WINEPREFIX:-$(default_prefix)}
     make_prefix "$WINEPREFIX"
     # The mingw runtime and the given folders (Qt's bin) as Windows searches them.
