@@ -78,5 +78,6 @@ meson install -C "$work/build" >"$work/install.log" 2>&1 || { tail -n 20 "$work/
 echo "HarfBuzz for Windows: built and installed in $((SECONDS - start)) s" >&2
 
 [ -n "${ORVENDAL_KEEP_BUILD:-}" ] || rm -rf "$work"
-touch "$prefix/.complete"
+# Last, so an interrupted build is never taken for a finished one.
+echo "harfbuzz $version, recipe $key" >"$prefix/.complete"
 echo "$prefix"

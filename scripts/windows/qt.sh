@@ -73,5 +73,6 @@ cmake --install "$work/build" --strip >"$work/install.log" 2>&1 || { tail -n 20 
 echo "Qt for Windows: configured in $((configured - start)) s, built and installed in $((SECONDS - configured)) s" >&2
 
 [ -n "${ORVENDAL_KEEP_BUILD:-}" ] || rm -rf "$work"
-touch "$prefix/.complete"
+# Last, so an interrupted build is never taken for a finished one.
+echo "qt6-base $version, recipe $key" >"$prefix/.complete"
 echo "$prefix"

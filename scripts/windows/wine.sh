@@ -8,7 +8,9 @@
 #                                          program) with WINEPREFIX set, on a
 #                                          fresh Xvfb when there is no DISPLAY,
 #                                          and stops that prefix's wineserver
-#                                          afterwards
+#                                          afterwards (inside, `wineserver -w`
+#                                          would wait for ever: that server
+#                                          stays until CMD ends)
 #   scripts/windows/wine.sh exec [--dll-path=DIR:DIR] PROGRAM.exe ARGS...
 #                                          runs one Windows program: the
 #                                          toolchain file's emulator for ctest
@@ -130,7 +132,7 @@ case $command in
     exit $status
     ;;
   *)
-    sed -n '2,18p' "$0" >&2
+    sed -n '2,21p' "$0" >&2
     exit 2
     ;;
 esac
