@@ -15,8 +15,8 @@ int main(int argc, char *argv[])
     const orvendal::ProgramTranslations translations(QLocale::system());
     orvendal::registerFontSubstitutes();
 
-    orvendal::MainWindow form;
-    orvendal::closeOnTerminationSignals(&form);
-    form.show();
+    orvendal::MainWindow window;
+    orvendal::onTerminationSignals(&window, [&window] { window.close(); });
+    window.show();
     return QApplication::exec();
 }

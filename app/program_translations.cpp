@@ -8,7 +8,10 @@ namespace orvendal {
 
 ProgramLanguage programLanguageFor(const QLocale &locale)
 {
-    return locale.language() == QLocale::English ? ProgramLanguage::English : ProgramLanguage::Japanese;
+    // C and POSIX are no desktop's language: the program's own is kept.
+    const QLocale::Language language = locale.language();
+    return language == QLocale::Japanese || language == QLocale::C ? ProgramLanguage::Japanese
+                                                                    : ProgramLanguage::English;
 }
 
 ProgramTranslations::ProgramTranslations(const QLocale &locale) : m_language(programLanguageFor(locale))
@@ -18,9 +21,7 @@ ProgramTranslations::ProgramTranslations(const QLocale &locale) : m_language(pro
     if (m_language == ProgramLanguage::English) {
         if (m_own.load(QStringLiteral(":/i18n/orvendal_en.qm")))
             QCoreApplication::installTranslator(&m_own);
-    } else if (locale.language() == QLocale::Japanese
-               && m_qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    } else if (m_qt.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(&m_qt);
     }
 }

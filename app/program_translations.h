@@ -6,18 +6,18 @@ class QLocale;
 
 namespace orvendal {
 
-// The language both programs speak: English on an English desktop, else
-// Japanese, the language they are written in.
+// The language both programs speak: Japanese, the language they are written
+// in, on a Japanese desktop and in the C and POSIX locales; English on every
+// other.
 enum class ProgramLanguage { Japanese, English };
 
 ProgramLanguage programLanguageFor(const QLocale &locale);
 
 // Orvendal's texts, and Qt's own words (buttons, menus, the command line's
-// help), in the language of the desktop's locale, installed into the
-// application for as long as this lives: English texts for an English locale,
-// Qt's words in Japanese for a Japanese one, so no window mixes two
-// languages. Every other locale, C and POSIX too, gets the program exactly as
-// it is written.
+// help), in the program's language for the locale, installed into the
+// application for as long as this lives: the English texts with Qt's words as
+// written, or the Japanese texts as written with Qt's words in Japanese
+// (qt6-translations-l10n), so no window and no help mixes two languages.
 class ProgramTranslations final {
 public:
     explicit ProgramTranslations(const QLocale &locale);

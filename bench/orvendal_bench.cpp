@@ -1,19 +1,18 @@
 // A run of the engine against the floor: the least any implementation of the
-// same scan must do on the same surface (clear, draw each chunk, read every
+// same scan must do with the same renderer (clear, draw each chunk, read every
 // pixel the scan reads once). Prints the ratios, the peak memory of the wide
 // case and the longest wait of the event loop during the tall case.
-#include "banner_run.h"
-#include "banner_sinks.h"
+#include "banner_file.h"
 #include "banner_layout.h"
+#include "banner_location.h"
 #include "banner_settings.h"
+#include "banner_sinks.h"
 #include "font_substitutes.h"
-#include "image_surface.h"
-#include "line_sink.h"
-#include "progress_sink.h"
-#include "text_characters.h"
+#include "image_renderer.h"
+#include "make_banner.h"
 #include "progress_box.h"
 #include "run_progress.h"
-#include "run_setup.h"
+#include "text_characters.h"
 #include "window_services.h"
 
 #include <benchmark/benchmark.h>
@@ -92,7 +91,7 @@ struct Fixture {
     ProgressBox *box = nullptr;
     bool closing = false;
     QTemporaryDir directory;
-    ImageSurface surface;
+    ImageRenderer renderer;
 
     explicit Fixture(const QString &directoryTemplate) : directory(directoryTemplate)
     {
@@ -111,19 +110,18 @@ const std::chrono::milliseconds kEventInterval = MainWindowServices().eventInter
 constexpr const char *kProgressName = "the window's RunProgress";
 
 // The pixels the scan reads: 2 x 4 per cell, on and beyond the picture's edge.
-std::uint64_t readScannedPixels(const ImageSurface &surface, const BannerLayout &layout)
+std::uint64_t readScannedPixels(const PixelView &view, const BannerLayout &layout)
 {
-    const QImage &image = surface.image();
     const int width = 2 * layout.columnCount();
     const int height = 4 * layout.bandCount();
-    const int inside = std::min(width, image.width());
+    const int inside = std::min(width, view.width);
     std::uint64_t sum = 0;
     for (int y = 0; y < height; ++y) {
-        if (y >= image.height()) {
+        if (y >= view.height) {
             sum += std::uint64_t(width) * 0xffffffffu;
             continue;
         }
-        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const std::uint32_t *row = view.row(y);
         for (int x = 0; x < inside; ++x)
             sum += row[x];
         sum += std::uint64_t(width - inside) * 0xffffffffu;
@@ -131,18 +129,14 @@ std::uint64_t readScannedPixels(const ImageSurface &surface, const BannerLayout 
     return sum;
 }
 
-[[gnu::noinline]] std::uint64_t floorRun(ImageSurface &surface, const BannerSettings &settings)
+[[gnu::noinline]] std::uint64_t floorRun(ImageRenderer &renderer, const BannerSettings &settings)
 {
     const QStringList characters = splitCharacters(settings.text);
-    const BannerLayout layout = bannerLayoutFor(settings, int(characters.size()), surface);
-    surface.setSize(layout.surfaceWidth, layout.surfaceHeight);
-    surface.setScanArea(2 * layout.columnCount(), 4 * layout.bandCount());
+    const BannerLayout layout = bannerLayoutFor(settings, int(characters.size()), renderer.resolution());
+    renderer.preparePicture(layout.picturePixels(renderer.resolution()), layout.scanPixels());
     std::uint64_t sum = 0;
-    for (qsizetype k = 0; k < characters.size(); k += layout.chunkLength) {
-        surface.clear();
-        surface.drawText(characters.mid(k, layout.chunkLength).join(QString()));
-        sum += readScannedPixels(surface, layout);
-    }
+    for (qsizetype k = 0; k < characters.size(); k += layout.chunkLength)
+        sum += readScannedPixels(renderer.draw(characters.mid(k, layout.chunkLength).join(QString())), layout);
     return sum;
 }
 
@@ -159,9 +153,9 @@ double g_wideRssMiB = 0;
 void BM_Floor(benchmark::State &state, const Case *c)
 {
     const BannerSettings settings = settingsFor(*c);
-    setSurfaceFont(g_fixture->surface, settings);
+    g_fixture->renderer.setFont(fontRequestFor(settings));
     for (auto _ : state)
-        benchmark::DoNotOptimize(floorRun(g_fixture->surface, settings));
+        benchmark::DoNotOptimize(floorRun(g_fixture->renderer, settings));
 }
 
 // The window's run: the banner file and the window's progress sink on a live event loop.
@@ -170,9 +164,8 @@ void BM_Run(benchmark::State &state, const Case *c)
     const BannerSettings settings = settingsFor(*c);
     const QString path = bannerFilePath(g_fixture->directory.path());
     for (auto _ : state) {
-        // The same types, so the same compiled loop, as the window's run.
         RunProgress progress(*g_fixture->box, &g_fixture->closing, kEventInterval);
-        const BannerFileOutcome outcome = writeBannerFile(path, settings, g_fixture->surface, progress);
+        const BannerFileOutcome outcome = writeBannerFile(path, settings, g_fixture->renderer, progress);
         if (outcome.run.outcome != GenerateOutcome::Completed || !outcome.ok()) {
             state.SkipWithError("the run did not complete");
             break;
@@ -191,7 +184,7 @@ void BM_Headless(benchmark::State &state, const Case *c)
     for (auto _ : state) {
         StreamLineSink lines(devNull.get());
         SilentProgress progress;
-        if (makeBanner(settings, g_fixture->surface, lines, progress).outcome != GenerateOutcome::Completed) {
+        if (makeBanner(settings, g_fixture->renderer, lines, progress).outcome != GenerateOutcome::Completed) {
             state.SkipWithError("the run did not complete");
             break;
         }
@@ -266,7 +259,7 @@ LoopGap longestLoopGap(const Case &c)
     RunProgress progress(*g_fixture->box, &g_fixture->closing, kEventInterval);
     probe.start();
     const BannerFileOutcome outcome =
-        writeBannerFile(bannerFilePath(g_fixture->directory.path()), settings, g_fixture->surface, progress);
+        writeBannerFile(bannerFilePath(g_fixture->directory.path()), settings, g_fixture->renderer, progress);
     probe.finish();
     if (outcome.run.outcome != GenerateOutcome::Completed || !outcome.ok())
         return {};
@@ -334,8 +327,8 @@ using Kind = bool (*)(const Case &);
 bool floorOnce(const Case &c)
 {
     const BannerSettings settings = settingsFor(c);
-    setSurfaceFont(g_fixture->surface, settings);
-    return floorRun(g_fixture->surface, settings) != 0;
+    g_fixture->renderer.setFont(fontRequestFor(settings));
+    return floorRun(g_fixture->renderer, settings) != 0;
 }
 
 bool runOnce(const Case &c)
@@ -348,7 +341,7 @@ bool headlessOnce(const Case &c)
     const std::unique_ptr<std::FILE, int (*)(std::FILE *)> devNull(std::fopen("/dev/null", "wb"), std::fclose);
     StreamLineSink lines(devNull.get());
     SilentProgress progress;
-    return makeBanner(settingsFor(c), g_fixture->surface, lines, progress).outcome == GenerateOutcome::Completed;
+    return makeBanner(settingsFor(c), g_fixture->renderer, lines, progress).outcome == GenerateOutcome::Completed;
 }
 
 [[gnu::noinline]] bool profiledCall(Kind kind, const Case &c)

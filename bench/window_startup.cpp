@@ -26,11 +26,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     orvendal::registerFontSubstitutes();
-    orvendal::MainWindow form;
-    form.show();
+    orvendal::MainWindow window;
+    window.show();
     QuitWhenShown quit;
-    form.windowHandle()->installEventFilter(&quit);
-    if (form.windowHandle()->isExposed())
+    window.windowHandle()->installEventFilter(&quit);
+    if (window.windowHandle()->isExposed())
         return 0;
     return QApplication::exec();
 }

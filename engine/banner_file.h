@@ -1,31 +1,23 @@
 #pragma once
 
-#include "block_writer.h"
 #include "io_result.h"
 #include "line_sink.h"
+#include "make_banner.h"
 
+#include <QByteArray>
+#include <QString>
 #include <QStringEncoder>
 
+#include <functional>
 #include <memory>
 
 class QFileDevice;
 
 namespace orvendal {
 
-// "Vorlett（無題）.txt" in the given directory, joined with one separator.
-QString bannerFilePath(const QString &directory);
-// The folder the window's banner goes into: the program's own when
-// `besideProgram`, as an unpacked copy always has; otherwise, as for an
-// installed copy, the user's documents folder, when one is known.
-QString bannerDirectory(const QString &programDirectory, bool besideProgram, const QString &documentsDirectory);
-// The folder the programs were built to be installed in: its copy never
-// writes there, not even for root, who could.
-bool isInstalledProgramDirectory(const QString &programDirectory);
-// The banner file of the running program, in its bannerDirectory(): beside a
-// copy that is not installed and whose folder can be written. The documents
-// folder is made when it is chosen and missing; if that fails, opening the
-// file says so with this path.
-QString defaultBannerFilePath();
+struct BannerSettings;
+class ProgressSink;
+class TextRenderer;
 
 // The banner file of one run: one CR LF line per band in the system's
 // multibyte encoding. Lines go to a temporary file beside the banner, which
@@ -52,17 +44,33 @@ public:
     const IoResult &status() const { return m_status; }
 
 private:
-    void sendPending();
+    void writePending();
     IoResult fail(const QString &reason);
 
     std::unique_ptr<QFileDevice> m_file; // a QSaveFile, or a QFile for a device
-    // Writes the blocks while the next lines are made; gone before m_file.
-    std::unique_ptr<BlockWriter> m_writer;
     QString m_path;
-    QString m_target; // where m_path's symlinks lead, found at open
     QStringEncoder m_encoder{QStringConverter::System};
-    QByteArray m_pending; // encoded lines not yet handed to the writer
+    QByteArray m_pending; // encoded lines not yet written
     IoResult m_status;
 };
+
+// What became of a banner file: the run, and the file with its path and the
+// system's reason when it could not be written.
+struct [[nodiscard]] BannerFileOutcome {
+    GenerateResult run;
+    IoResult file;
+
+    bool ok() const { return file.ok(); }
+};
+
+// Makes the file at `path` from what `make` hands its line sink: the file is
+// replaced whole when the run completes or is stopped (the lines finished so
+// far), and left as it was when a write fails.
+BannerFileOutcome writeBannerFile(const QString &path, const std::function<GenerateResult(LineSink &)> &make);
+
+// The same for the banner of the settings; `onLine` is told how many lines
+// the file has taken, after each.
+BannerFileOutcome writeBannerFile(const QString &path, const BannerSettings &settings, TextRenderer &renderer,
+                                  ProgressSink &progress, const std::function<void(int lines)> &onLine = {});
 
 }  // namespace orvendal

@@ -1,7 +1,7 @@
 #include "banner_layout.h"
 
 #include "banner_settings.h"
-#include "raster_surface.h"
+#include "text_renderer.h"
 #include "round_half_even.h"
 #include "text_characters.h"
 
@@ -20,6 +20,21 @@ int BannerLayout::columnsHolding(int drawnWidth) const
     return std::max(columnCount(), (drawnWidth + 1) / 2);
 }
 
+namespace {
+
+int twipsToPixels(float twips, float twipsPerPixel)
+{
+    return std::max(1, int(std::ceil(twips / twipsPerPixel)));
+}
+
+}  // namespace
+
+QSize BannerLayout::picturePixels(const Resolution &resolution) const
+{
+    return {twipsToPixels(pictureWidth, resolution.twipsPerPixelX),
+            twipsToPixels(pictureHeight, resolution.twipsPerPixelY)};
+}
+
 BannerLayout computeBannerLayout(const LayoutInput &input)
 {
     BannerLayout layout;
@@ -36,8 +51,8 @@ BannerLayout computeBannerLayout(const LayoutInput &input)
     layout.emPixels = roundHalfEven(emY);
 
     const double pointTwips = input.points * 1440 / 72;
-    layout.surfaceWidth = static_cast<float>(pointTwips * input.characterCount * 1.25);
-    layout.surfaceHeight = static_cast<float>(pointTwips * 1.1);
+    layout.pictureWidth = static_cast<float>(pointTwips * input.characterCount * 1.25);
+    layout.pictureHeight = static_cast<float>(pointTwips * 1.1);
 
     layout.halfColumns = roundHalfEven(layout.scanWidth / 2);
     layout.lastBand = static_cast<std::int16_t>(roundHalfEven(layout.emPixels / 4.0 - 1));
@@ -48,26 +63,26 @@ BannerLayout computeBannerLayout(const LayoutInput &input)
     return layout;
 }
 
-LayoutInput layoutInputFor(const BannerSettings &settings, int characterCount, const RasterSurface &surface)
+LayoutInput layoutInputFor(const BannerSettings &settings, int characterCount, const Resolution &resolution)
 {
     LayoutInput input;
     input.characterCount = characterCount;
     input.horizontal = settings.horizontal;
     input.points = settings.fontSize;
     input.boldOrItalic = settings.bold || settings.italic;
-    input.twipsPerPixelX = surface.twipsPerPixelX();
-    input.twipsPerPixelY = surface.twipsPerPixelY();
+    input.twipsPerPixelX = resolution.twipsPerPixelX;
+    input.twipsPerPixelY = resolution.twipsPerPixelY;
     return input;
 }
 
-BannerLayout bannerLayoutFor(const BannerSettings &settings, int characterCount, const RasterSurface &surface)
+BannerLayout bannerLayoutFor(const BannerSettings &settings, int characterCount, const Resolution &resolution)
 {
-    return computeBannerLayout(layoutInputFor(settings, characterCount, surface));
+    return computeBannerLayout(layoutInputFor(settings, characterCount, resolution));
 }
 
-BannerLayout bannerLayoutFor(const BannerSettings &settings, const RasterSurface &surface)
+BannerLayout bannerLayoutFor(const BannerSettings &settings, const Resolution &resolution)
 {
-    return bannerLayoutFor(settings, countCharacters(settings.text), surface);
+    return bannerLayoutFor(settings, countCharacters(settings.text), resolution);
 }
 
 }  // namespace orvendal

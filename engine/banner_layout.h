@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QSize>
+
 #include <cstdint>
 
 namespace orvendal {
 
 struct BannerSettings;
-class RasterSurface;
+struct Resolution;
 
 // The drawing and scan geometry of one run, derived before anything is drawn.
 struct BannerLayout {
@@ -15,8 +17,8 @@ struct BannerLayout {
     std::int16_t lastBand = 0;     // bands 0..lastBand are scanned
     std::int32_t halfColumns = 0;  // only feeds progressTotal
     std::int32_t progressTotal = 0;
-    float surfaceWidth = 0;        // twips
-    float surfaceHeight = 0;       // twips
+    float pictureWidth = 0;        // twips
+    float pictureHeight = 0;       // twips
 
     // Columns i = 0, 1, ... while i <= scanWidth / 2.
     int columnCount() const;
@@ -24,6 +26,11 @@ struct BannerLayout {
     // layout's, or more where the drawing runs past them, so nothing is cut off.
     int columnsHolding(int drawnWidth) const;
     int bandCount() const { return lastBand + 1; }
+    // The picture in pixels at the resolution: never less than one, and
+    // rounded up, so the scan of a slanted single character stays inside it.
+    QSize picturePixels(const Resolution &resolution) const;
+    // The part of it the scan reads.
+    QSize scanPixels() const { return {2 * columnCount(), 4 * bandCount()}; }
 };
 
 struct LayoutInput {
@@ -38,12 +45,12 @@ struct LayoutInput {
 BannerLayout computeBannerLayout(const LayoutInput &input);
 
 // What the layout of a run of the settings is made from: their size and
-// style, the number of characters and the surface's resolution.
-LayoutInput layoutInputFor(const BannerSettings &settings, int characterCount, const RasterSurface &surface);
+// style, the number of characters and the renderer's resolution.
+LayoutInput layoutInputFor(const BannerSettings &settings, int characterCount, const Resolution &resolution);
 
 // The layout a run of the settings gets: their text, size and style at the
-// surface's resolution.
-BannerLayout bannerLayoutFor(const BannerSettings &settings, int characterCount, const RasterSurface &surface);
-BannerLayout bannerLayoutFor(const BannerSettings &settings, const RasterSurface &surface);
+// renderer's resolution.
+BannerLayout bannerLayoutFor(const BannerSettings &settings, int characterCount, const Resolution &resolution);
+BannerLayout bannerLayoutFor(const BannerSettings &settings, const Resolution &resolution);
 
 }  // namespace orvendal

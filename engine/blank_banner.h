@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generate.h"
+#include "make_banner.h"
 
 #include <QString>
 

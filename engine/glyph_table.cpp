@@ -1,5 +1,6 @@
 #include "glyph_table.h"
 
+#include "banner_settings.h"
 #include "display_width.h"
 
 #include <algorithm>
@@ -36,6 +37,16 @@ int GlyphTable::cellColumns() const
         for (const QString &glyph : m_entries[row])
             columns = std::max(columns, displayWidth(glyph));
     return columns;
+}
+
+GlyphTable glyphTableFor(const BannerSettings &settings)
+{
+    GlyphTable table;
+    if (settings.glyphMode == GlyphMode::Auto)
+        table.fillAuto();
+    else
+        table.fillSpecified(settings.replacement);
+    return table;
 }
 
 }  // namespace orvendal

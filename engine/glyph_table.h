@@ -6,6 +6,8 @@
 
 namespace orvendal {
 
+struct BannerSettings;
+
 // The glyph of a cell by its dark samples: row = upper + lower, column 0 when
 // the upper half is darker, column 1 otherwise. Rows 9 to 16 exist but a cell
 // never has more than 8 samples, so they stay empty.
@@ -30,5 +32,8 @@ public:
 private:
     std::array<std::array<QString, kColumns>, kRows> m_entries;
 };
+
+// The table a run of the settings uses: the built-in set, or their replacement.
+GlyphTable glyphTableFor(const BannerSettings &settings);
 
 }  // namespace orvendal

@@ -5,6 +5,9 @@
 #   run      building and running the programs
 #   test     that, plus what the tests and the benchmark use
 #   package  that of run, plus what making the Debian package uses
+# Exit status 100 (apt-get's own for an install that cannot happen): packages
+# are missing and the script is neither root nor has sudo; it printed the
+# apt-get command to run as root.
 set -euo pipefail
 
 run_packages=(
@@ -47,7 +50,18 @@ for package in "${packages[@]}"; do
 done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      # Nothing here can become root: say what root has to run, and stop
+      # with apt-get's own status for an install that could not happen.
+      echo "$0: these packages are missing, and installing them needs root (there is no sudo):" >&2
+      echo "  ${missing[*]}" >&2
+      echo "Run this as root, then start again:" >&2
+      echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+      exit 100
+    fi
+    sudo="sudo"
+  fi
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -24,11 +24,43 @@
         <translation>Font “%1” was not found, so “%2” is used.</translation>
     </message>
     <message>
+        <source>標準入力を読めませんでした．（%1）</source>
+        <translation>Could not read standard input. (%1)</translation>
+    </message>
+    <message>
+        <source>引数「%1」はUTF-8の文字列ではありません．！</source>
+        <translation>The argument “%1” is not UTF-8 text!</translation>
+    </message>
+    <message>
+        <source>文字列がUTF-8ではありません．！</source>
+        <translation>The text is not UTF-8!</translation>
+    </message>
+    <message>
+        <source>幅は1桁以上の整数で指定してください．！</source>
+        <translation>Please give the width as a whole number of at least 1 column!</translation>
+    </message>
+    <message>
+        <source>幅は--widthと--terminalのどちらか一方で指定してください．！</source>
+        <translation>Please give the width with only one of --width and --terminal!</translation>
+    </message>
+    <message>
+        <source>幅%1桁では狭すぎます！この大きさでは１文字に%2桁要ります．</source>
+        <translation>A width of %1 columns is too narrow! At this size one character takes %2 columns.</translation>
+    </message>
+    <message>
+        <source>解像度は%1から%2dpiまでの整数で指定してください．！</source>
+        <translation>Please give the resolution as a whole number from %1 to %2 dpi!</translation>
+    </message>
+    <message>
+        <source>標準入力の%1行目：%2</source>
+        <translation>Standard input, line %1: %2</translation>
+    </message>
+    <message>
         <source>
-Exit status:
-  0  The banner was written.
-  1  Standard input could not be read, or the output could not be written.
-  2  The input was refused; nothing was written.
+終了ステータス:
+  0  バナーを書きました．
+  1  標準入力を読めなかったか、出力を書けませんでした．
+  2  入力を受け付けませんでした．何も書いていません．
 </source>
         <translation>
 Exit status:
@@ -38,68 +70,110 @@ Exit status:
 </translation>
     </message>
     <message>
-        <source>Writes TEXT as a banner of ordinary characters.</source>
+        <source>TEXT を、ふつうの文字で描いたバナーにします．</source>
         <translation>Writes TEXT as a banner of ordinary characters.</translation>
     </message>
     <message>
-        <source>Displays this help.</source>
+        <source>このヘルプを表示します．</source>
         <translation>Displays this help.</translation>
     </message>
     <message>
-        <source>Font family (default ＭＳ ゴシック); see --list-fonts.</source>
+        <source>バージョンを表示します．</source>
+        <translation>Displays the version.</translation>
+    </message>
+    <message>
+        <source>フォントファミリー（既定はＭＳ ゴシック）．一覧は --list-fonts で．</source>
         <translation>Font family (default ＭＳ ゴシック); see --list-fonts.</translation>
     </message>
     <message>
-        <source>Lists the font families, one a line, then the family each Windows font name stands for.</source>
+        <source>フォントファミリーを１行に１つずつ表示し、続けて Windows のフォント名それぞれの代わりになるファミリーを表示します．</source>
         <translation>Lists the font families, one a line, then the family each Windows font name stands for.</translation>
     </message>
     <message>
-        <source>Size in points, 20 to 200 (default 50).</source>
+        <source>文字の大きさ（ポイント）．20から200まで（既定は50）．</source>
         <translation>Size in points, 20 to 200 (default 50).</translation>
     </message>
     <message>
-        <source>Bold.</source>
+        <source>太字．</source>
         <translation>Bold.</translation>
     </message>
     <message>
-        <source>Italic.</source>
+        <source>斜体．</source>
         <translation>Italic.</translation>
     </message>
     <message>
-        <source>Vertical writing: one block of lines per character.</source>
+        <source>縦書き：１文字ごとに行のまとまりを１つ作ります．</source>
         <translation>Vertical writing: one block of lines per character.</translation>
     </message>
     <message>
-        <source>Draw every dark cell with the character C; with a full-width C, blank cells are U+3000.</source>
+        <source>暗いセルをすべて文字 C で描きます．C が全角なら、空白のセルは U+3000 になります．</source>
         <translation>Draw every dark cell with the character C; with a full-width C, blank cells are U+3000.</translation>
     </message>
     <message>
-        <source>Wrap the text into rows of banners, each at most COLUMNS display columns wide (vertical writing: only check that a character fits).</source>
+        <source>文字列を、幅 COLUMNS 桁までのバナーの段に折り返します（縦書きでは、１文字が収まるかだけを確かめます）．</source>
         <translation>Wrap the text into rows of banners, each at most COLUMNS display columns wide (vertical writing: only check that a character fits).</translation>
     </message>
     <message>
-        <source>Wrap to the terminal&apos;s width (else $COLUMNS, else 80).</source>
+        <source>端末の幅で折り返します（端末がなければ $COLUMNS、それもなければ80桁）．</source>
         <translation>Wrap to the terminal&apos;s width (else $COLUMNS, else 80).</translation>
     </message>
     <message>
-        <source>Draw at DPI dots per inch, %1 to %2 (default %3, whatever the screen&apos;s).</source>
+        <source>１インチあたり DPI ドットで描きます．%1から%2まで（既定は画面によらず%3）．</source>
         <translation>Draw at DPI dots per inch, %1 to %2 (default %3, whatever the screen&apos;s).</translation>
     </message>
     <message>
-        <source>Write the window&apos;s banner file (CR LF, system encoding) to FILE instead of standard output.</source>
+        <source>標準出力の代わりに、ウィンドウと同じバナーファイル（CR LF、システムの文字コード）を FILE に書きます．</source>
         <translation>Write the window&apos;s banner file (CR LF, system encoding) to FILE instead of standard output.</translation>
     </message>
     <message>
-        <source>In vertical writing, keep the horizontal forms (a flat long vowel mark, sideways brackets).</source>
+        <source>縦書きでも横書きの字形のままにします（平らな長音記号、横向きのかっこ）．</source>
         <translation>In vertical writing, keep the horizontal forms (a flat long vowel mark, sideways brackets).</translation>
     </message>
     <message>
-        <source>At most 25 characters. Without TEXT, or with -, each line of standard input is one banner.</source>
+        <source>25文字まで．TEXT がないか - のときは、標準入力の１行ごとにバナーを１つ作ります．</source>
         <translation>At most 25 characters. Without TEXT, or with -, each line of standard input is one banner.</translation>
     </message>
+</context>
+<context>
+    <name>BannerFile</name>
     <message>
-        <source>標準入力を読めませんでした．（%1）</source>
-        <translation>Could not read standard input. (%1)</translation>
+        <source>ファイルが開いていません</source>
+        <translation>the file is not open</translation>
+    </message>
+</context>
+<context>
+    <name>BannerOpener</name>
+    <message>
+        <source>開くファイルが見つかりませんでした</source>
+        <translation>the file to open was not found</translation>
+    </message>
+    <message>
+        <source>テキストファイルを開くアプリケーションが見つかりませんでした</source>
+        <translation>no application is set to open text files</translation>
+    </message>
+    <message>
+        <source>テキストファイルを開くアプリケーションが開けませんでした</source>
+        <translation>the application for text files could not open it</translation>
+    </message>
+    <message>
+        <source>エディタを開くプログラムが失敗しました</source>
+        <translation>the program that opens the editor failed</translation>
+    </message>
+    <message>
+        <source>%1（%2 の終了ステータス %3）</source>
+        <translation>%1 (%2 ended with exit status %3)</translation>
+    </message>
+    <message>
+        <source>エディタを開くプログラム（%1）がインストールされていません</source>
+        <translation>%1 was not found, so no editor could be opened</translation>
+    </message>
+    <message>
+        <source>エディタを開くプログラム（%1）が異常終了しました</source>
+        <translation>%1 crashed</translation>
+    </message>
+    <message>
+        <source>エディタを開くプログラム（%1）を起動できませんでした（%2）</source>
+        <translation>%1 could not be started (%2)</translation>
     </message>
 </context>
 <context>
@@ -110,7 +184,7 @@ Exit status:
     </message>
 </context>
 <context>
-    <name>InputRules</name>
+    <name>SettingsRules</name>
     <message>
         <source>%1に制御文字（U+%2）は使えません．！</source>
         <translation>%1 cannot contain a control character (U+%2)!</translation>
@@ -146,34 +220,6 @@ Exit status:
     <message>
         <source>フォント名</source>
         <translation>The font name</translation>
-    </message>
-    <message>
-        <source>引数「%1」はUTF-8の文字列ではありません．！</source>
-        <translation>The argument “%1” is not UTF-8 text!</translation>
-    </message>
-    <message>
-        <source>文字列がUTF-8ではありません．！</source>
-        <translation>The text is not UTF-8!</translation>
-    </message>
-    <message>
-        <source>幅は1桁以上の整数で指定してください．！</source>
-        <translation>Please give the width as a whole number of at least 1 column!</translation>
-    </message>
-    <message>
-        <source>幅は--widthと--terminalのどちらか一方で指定してください．！</source>
-        <translation>Please give the width with only one of --width and --terminal!</translation>
-    </message>
-    <message>
-        <source>幅%1桁では狭すぎます！この大きさでは１文字に%2桁要ります．</source>
-        <translation>A width of %1 columns is too narrow! At this size one character takes %2 columns.</translation>
-    </message>
-    <message>
-        <source>解像度は%1から%2dpiまでの整数で指定してください．！</source>
-        <translation>Please give the resolution as a whole number from %1 to %2 dpi!</translation>
-    </message>
-    <message>
-        <source>標準入力の%1行目：%2</source>
-        <translation>Standard input, line %1: %2</translation>
     </message>
 </context>
 <context>
@@ -258,6 +304,25 @@ Exit status:
     <message>
         <source>ファイルはできています．テキストエディタで開いてください．</source>
         <translation>The file is written. Please open it in a text editor.</translation>
+    </message>
+    <message>
+        <source>バナーにする文字列</source>
+        <translation>Banner text</translation>
+    </message>
+    <message>
+        <source>文字の大きさ（ポイント）</source>
+        <translation>Size in points</translation>
+    </message>
+    <message>
+        <source>置き換えキャラクタ</source>
+        <translation>Replacement character</translation>
+    </message>
+</context>
+<context>
+    <name>orvendal::ProgressBox</name>
+    <message>
+        <source>進み具合</source>
+        <translation>Progress</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,9 @@
 #include "banner_file.h"
-#include "banner_viewer.h"
+#include "banner_settings.h"
+#include "fake_renderer.h"
+#include "file_contents.h"
+#include "recording_sinks.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -19,13 +21,13 @@
 #endif
 
 using namespace orvendal;
+using namespace orvendal::testing;
 
 namespace {
 
-QByteArray readAll(const QString &path)
+QString bannerFilePath(const QString &directory)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return QDir(directory).filePath(QStringLiteral("Vorlett（無題）.txt"));
 }
 
 IoResult writeBanner(const QString &path, const QStringList &lines)
@@ -45,13 +47,6 @@ class TestBannerFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void path_data();
-    void path();
-    void directory_data();
-    void directory();
-    void installedDirectory_data();
-    void installedDirectory();
-    void defaultPathIsBesideAWritableProgram();
     void linesEndWithCrLf();
     void replacesALongerFile();
     void fullWidthReplacementIsEncoded();
@@ -66,70 +61,10 @@ private slots:
     void fullDeviceSaysNoSpace();
     void fullDiskKeepsThePreviousBanner_data();
     void fullDiskKeepsThePreviousBanner();
-    void editorGetsThePathAsOneArgument();
-    void openerGetsThePathUnchanged();
+    void bannerFileOfARun_data();
+    void bannerFileOfARun();
+    void unopenedFileStartsNoRun();
 };
-
-void TestBannerFile::path_data()
-{
-    QTest::addColumn<QString>("directory");
-    QTest::addColumn<QString>("path");
-    QTest::newRow("plain directory") << "/opt/orvendal" << "/opt/orvendal/Vorlett（無題）.txt";
-    QTest::newRow("trailing separator") << "/opt/orvendal/" << "/opt/orvendal/Vorlett（無題）.txt";
-    QTest::newRow("root: no doubled separator") << "/" << "/Vorlett（無題）.txt";
-    QTest::newRow("spaces and quotes kept as they are")
-        << "/tmp/a b/\"$(x)\"" << "/tmp/a b/\"$(x)\"/Vorlett（無題）.txt";
-}
-
-void TestBannerFile::path()
-{
-    QFETCH(QString, directory);
-    QTEST(bannerFilePath(directory), "path");
-}
-
-void TestBannerFile::directory_data()
-{
-    QTest::addColumn<bool>("besideProgram");
-    QTest::addColumn<QString>("documents");
-    QTest::addColumn<QString>("directory");
-    const QString program = QStringLiteral("/opt/orvendal");
-    const QString documents = QStringLiteral("/home/u/ドキュメント");
-    QTest::newRow("an unpacked copy in a folder it can write: beside it") << true << documents << program;
-    QTest::newRow("an installed or read-only copy: the documents") << false << documents << documents;
-    QTest::newRow("no documents folder known: the program's, whose failure is named")
-        << false << QString() << program;
-}
-
-void TestBannerFile::directory()
-{
-    QFETCH(bool, besideProgram);
-    QFETCH(QString, documents);
-    QTEST(bannerDirectory(QStringLiteral("/opt/orvendal"), besideProgram, documents), "directory");
-}
-
-void TestBannerFile::installedDirectory_data()
-{
-    QTest::addColumn<QString>("directory");
-    QTest::addColumn<bool>("installed");
-    QTest::newRow("the install folder") << ORVENDAL_INSTALL_BINDIR << true;
-    QTest::newRow("the same, with a trailing separator") << ORVENDAL_INSTALL_BINDIR "/" << true;
-    QTest::newRow("the same, through ..") << ORVENDAL_INSTALL_BINDIR "/../bin" << true;
-    QTest::newRow("the build tree") << QCoreApplication::applicationDirPath() << false;
-    QTest::newRow("an unpacked copy") << "/home/u/orvendal" << false;
-}
-
-void TestBannerFile::installedDirectory()
-{
-    QFETCH(QString, directory);
-    QTEST(isInstalledProgramDirectory(directory), "installed");
-}
-
-void TestBannerFile::defaultPathIsBesideAWritableProgram()
-{
-    // The tests run from the build tree, which is writable and not installed.
-    QVERIFY(QFileInfo(QCoreApplication::applicationDirPath()).isWritable());
-    QCOMPARE(defaultBannerFilePath(), bannerFilePath(QCoreApplication::applicationDirPath()));
-}
 
 void TestBannerFile::linesEndWithCrLf()
 {
@@ -137,7 +72,7 @@ void TestBannerFile::linesEndWithCrLf()
     const QString path = bannerFilePath(dir.path());
     const QStringList lines(7, QStringLiteral(" ^a "));
     QVERIFY(writeBanner(path, lines).ok());
-    const QByteArray bytes = readAll(path);
+    const QByteArray bytes = fileContents(path);
     QCOMPARE(bytes, QByteArray(" ^a \r\n").repeated(7));
     QCOMPARE(bytes.count("\r\n"), 7);
 }
@@ -148,7 +83,7 @@ void TestBannerFile::replacesALongerFile()
     const QString path = bannerFilePath(dir.path());
     QVERIFY(writeBanner(path, QStringList(50, QStringLiteral("long line of the first run"))).ok());
     QVERIFY(writeBanner(path, {QStringLiteral("short")}).ok());
-    QCOMPARE(readAll(path), QByteArray("short\r\n"));
+    QCOMPARE(fileContents(path), QByteArray("short\r\n"));
 }
 
 void TestBannerFile::fullWidthReplacementIsEncoded()
@@ -159,7 +94,7 @@ void TestBannerFile::fullWidthReplacementIsEncoded()
 #ifdef Q_OS_WIN
     QSKIP("The system encoding is the ANSI code page there.");
 #endif
-    QCOMPARE(readAll(path), QByteArray(" \xEF\xBC\xA0\xEF\xBC\xA0 \r\n")); // U+FF20 in UTF-8
+    QCOMPARE(fileContents(path), QByteArray(" \xEF\xBC\xA0\xEF\xBC\xA0 \r\n")); // U+FF20 in UTF-8
 }
 
 void TestBannerFile::failure_data()
@@ -246,7 +181,7 @@ void TestBannerFile::fullDiskKeepsThePreviousBanner()
     QVERIFY(!closed.ok());
     QCOMPARE(closed.path, path);
     QCOMPARE(closed.reason, qt_error_string(ENOSPC)); // not the short write's "Unknown error"
-    QCOMPARE(readAll(target), previous);
+    QCOMPARE(fileContents(target), previous);
     QVERIFY(QFileInfo(path).isSymLink() == throughSymlink);
     QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(target).fileName()});
 #else
@@ -274,13 +209,13 @@ void TestBannerFile::replacedWholeOrNotAtAll()
         QVERIFY(file.open(path).ok());
         QVERIFY(file.writeLine(QStringLiteral("new 1")).ok());
         QVERIFY(file.writeLine(QStringLiteral("new 2")).ok());
-        QCOMPARE(readAll(path), QByteArray("old\r\n")); // nothing shows until the end
+        QCOMPARE(fileContents(path), QByteArray("old\r\n")); // nothing shows until the end
         if (ending == "close")
             QVERIFY(file.commit().ok());
         else if (ending == "discard")
             file.discard();
     }
-    QTEST(readAll(path), "expected");
+    QTEST(fileContents(path), "expected");
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
 }
 
@@ -293,7 +228,7 @@ void TestBannerFile::symlinkTargetIsReplaced()
     QVERIFY(QFile::link(target, path));
     QVERIFY(writeBanner(path, {QStringLiteral("new")}).ok());
     QVERIFY(QFileInfo(path).isSymLink());
-    QCOMPARE(readAll(target), QByteArray("new\r\n"));
+    QCOMPARE(fileContents(target), QByteArray("new\r\n"));
 }
 
 void TestBannerFile::specialFileIsWrittenInPlace_data()
@@ -361,33 +296,76 @@ void TestBannerFile::fullDeviceSaysNoSpace()
 #endif
 }
 
-void TestBannerFile::editorGetsThePathAsOneArgument()
+void TestBannerFile::bannerFileOfARun_data()
 {
-    const QString path = QStringLiteral("/tmp/a b/$(rm -rf x); \"q\"/Vorlett（無題）.txt");
-    const EditorCommand command = editorCommandFor(path);
-#ifdef Q_OS_WIN
-    QCOMPARE(command.program, QStringLiteral("notepad"));
-#else
-    QCOMPARE(command.program, QStringLiteral("xdg-open"));
-#endif
-    QCOMPARE(command.arguments, QStringList{path});
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<int>("linesCounted");
+    // The mark's banner at 20 points: 7 lines of 14 cells, the first two inked.
+    const QByteArray blank = QByteArray(14, ' ') + "\r\n";
+    const QByteArray first = "#" + QByteArray(13, ' ') + "\r\n";
+    QTest::newRow("completed: the whole banner") << "complete" << first + blank.repeated(6) << 7;
+    QTest::newRow("stopped: the lines finished so far") << "stop" << first + blank << 2;
+    QTest::newRow("a refused line: the previous banner") << "refuse" << QByteArray("old\r\n") << 0;
 }
 
-void TestBannerFile::openerGetsThePathUnchanged()
+void TestBannerFile::bannerFileOfARun()
 {
-    // The opener writes its last argument to a file, as it received it.
+    QFETCH(QString, ending);
     QTemporaryDir dir;
-    const QString received = dir.filePath(QStringLiteral("received"));
-    const QString path = QStringLiteral("/tmp/a b/$(touch pwned); \"q\" 'r' `s`/Vorlett（無題）.txt");
-    const EditorCommand command{QStringLiteral("sh"),
-                                {QStringLiteral("-c"), QStringLiteral("printf %s \"$1\" > \"$0\""), received, path}};
-    QList<IoResult> outcomes;
-    QVERIFY(openBannerFile(path, command, [&outcomes](const IoResult &result) { outcomes.append(result); }));
-    QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 60000);
-    QVERIFY2(outcomes[0].ok(), qPrintable(outcomes[0].reason));
-    QCOMPARE(outcomes[0].path, path);
-    QCOMPARE(QString::fromUtf8(readAll(received)), path);
-    QVERIFY(!QFile::exists(QStringLiteral("pwned")));
+    const QString path = bannerFilePath(dir.path());
+    QVERIFY(writeBanner(path, {QStringLiteral("old")}).ok());
+    BannerSettings settings;
+    settings.text = QStringLiteral("X");
+    settings.fontSize = 20;
+    settings.glyphMode = GlyphMode::Specified;
+    settings.replacement = QStringLiteral("#");
+    FakeRenderer renderer;
+    renderer.setArt(QStringLiteral("X"), {"##", "##"});
+    RecordingProgressSink progress;
+    progress.stopAfterYields = ending == "stop" ? 3 : -1;
+    QList<int> counted;
+    const auto onLine = [&counted](int lines) { counted.append(lines); };
+
+    BannerFileOutcome outcome;
+    if (ending == "refuse") {
+        // A run that wrote a line, then had one refused.
+        outcome = writeBannerFile(path, [](LineSink &file) {
+            (void)file.takeLine(QStringLiteral("new"));
+            return GenerateResult{GenerateOutcome::SinkFailed, 1};
+        });
+    } else {
+        outcome = writeBannerFile(path, settings, renderer, progress, onLine);
+    }
+    QVERIFY2(outcome.ok(), qPrintable(outcome.file.reason));
+    QCOMPARE(outcome.file.path, path);
+    QCOMPARE(outcome.run.outcome, ending == "complete" ? GenerateOutcome::Completed
+                                   : ending == "stop"  ? GenerateOutcome::Stopped
+                                                       : GenerateOutcome::SinkFailed);
+    QTEST(fileContents(path), "expected");
+    QFETCH(int, linesCounted);
+    QList<int> expectedCounts;
+    for (int line = 1; line <= linesCounted; ++line)
+        expectedCounts.append(line);
+    QCOMPARE(counted, expectedCounts);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+}
+
+void TestBannerFile::unopenedFileStartsNoRun()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Vorlett（無題）.txt")));
+    const QString path = bannerFilePath(dir.path());
+    bool ran = false;
+    const BannerFileOutcome outcome = writeBannerFile(path, [&ran](LineSink &) {
+        ran = true;
+        return GenerateResult{};
+    });
+    QVERIFY(!outcome.ok());
+    QCOMPARE(outcome.file.path, path);
+    QVERIFY(!outcome.file.reason.isEmpty());
+    QCOMPARE(outcome.run.outcome, GenerateOutcome::SinkFailed);
+    QVERIFY(!ran);
 }
 
 QTEST_GUILESS_MAIN(TestBannerFile)

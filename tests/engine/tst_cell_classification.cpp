@@ -1,13 +1,82 @@
-#include "dark_pixel.h"
 #include "cell_glyphs.h"
+#include "cell_scan.h"
+#include "dark_pixel.h"
+#include "fake_renderer.h"
 #include "glyph_table.h"
+#include "pixel_view.h"
 #include "round_half_even.h"
 
 #include <QTest>
 
-#include <limits>
+#include <functional>
+#include <vector>
 
 using namespace orvendal;
+using namespace orvendal::testing;
+
+namespace {
+
+// One band of cells side by side, every pixel white until set, all of it
+// touched: any colour can be put in any of a cell's eight places.
+class Band {
+public:
+    explicit Band(int cells) : m_width(2 * cells), m_pixels(std::size_t(8) * std::size_t(cells), 0xFFFFFFFF) {}
+
+    void fill(std::uint32_t rgb) { std::fill(m_pixels.begin(), m_pixels.end(), 0xFF000000 | rgb); }
+    // Place 0 to 7: left before right, top to bottom; 0 to 3 are the upper half.
+    void set(int cell, int place, std::uint32_t rgb)
+    {
+        m_pixels[std::size_t(place / 2) * std::size_t(m_width) + std::size_t(2 * cell + place % 2)] = 0xFF000000 | rgb;
+    }
+    PixelView view() const
+    {
+        PixelView view;
+        view.bits = m_pixels.data();
+        view.wordsPerLine = m_width;
+        view.width = m_width;
+        view.height = 4;
+        view.touched = QRect(0, 0, m_width, 4);
+        view.drawnWidth = m_width;
+        return view;
+    }
+
+private:
+    int m_width;
+    std::vector<std::uint32_t> m_pixels;
+};
+
+// Qt's 0xRRGGBB of a colour the engine writes 0xBBGGRR.
+std::uint32_t rgbOf(Colour colour)
+{
+    return std::uint32_t(((colour & 0xff) << 16) | (colour & 0xff00) | ((colour >> 16) & 0xff));
+}
+
+// "UL" a cell: its dark pixels in the upper and the lower half.
+QString shown(const std::vector<CellCode> &cells)
+{
+    QStringList codes;
+    for (const CellCode code : cells)
+        codes.append(QString::number(upperDark(code)) + QString::number(lowerDark(code)));
+    return codes.join(u' ');
+}
+
+// Scans the band and compares each cell with what `expected` says of it.
+// Empty when all agree, else the first cell that does not.
+QString firstWrongCell(const Band &band, int cells, const std::function<CellCode(int cell)> &expected)
+{
+    std::vector<CellCode> scanned(std::size_t(cells), CellCode(255));
+    const int dark = scanBand(band.view(), 0, scanned);
+    int expectedDark = 0;
+    for (int cell = 0; cell < cells; ++cell) {
+        const CellCode code = expected(cell);
+        expectedDark += code != kPaperCell;
+        if (scanned[std::size_t(cell)] != code)
+            return QStringLiteral("cell %1: %2, not %3").arg(cell).arg(scanned[std::size_t(cell)]).arg(code);
+    }
+    return dark == expectedDark ? QString() : QStringLiteral("%1 dark cells, not %2").arg(dark).arg(expectedDark);
+}
+
+}  // namespace
 
 class TestCellClassification : public QObject {
     Q_OBJECT
@@ -18,7 +87,10 @@ private slots:
     void isDarkPixel_data();
     void isDarkPixel();
     void integerRuleAgreesForEveryColour();
-    void cellRuleAgreesForEveryColour();
+    void scanAgreesWithThePixelRuleForEveryColour();
+    void scanAgreesForMixedCells();
+    void scanBand_data();
+    void scanBand();
     void lookupAuto_data();
     void lookupAuto();
     void lookupSpecified_data();
@@ -60,10 +132,8 @@ void TestCellClassification::isDarkPixel_data()
     QTest::newRow("red") << 0x0000FF << 1;
     QTest::newRow("blue") << 0xFF0000 << 1;
     QTest::newRow("yellow (red + green) averages 170") << 0x00FFFF << 0;
-    // Blue 127 with green and red 255: d is rounded up to 128, avg 212.
+    // Blue 127 with green and red 255: d is rounded up to 128, the mean 213.
     QTest::newRow("blue byte rounds up from green and red") << 0x7FFFFF << 0;
-    // a = 127, b = 127.496, d = 128: 382.496 / 3 = 127.5 rounds to even 128.
-    QTest::newRow("channels 127/127/127 plus bias stays dark") << 0x7F7F7F << 1;
     QTest::newRow("mixed 0x7F807F just light") << 0x7F807F << 0;
 }
 
@@ -83,30 +153,129 @@ void TestCellClassification::integerRuleAgreesForEveryColour()
     }
 }
 
-void TestCellClassification::cellRuleAgreesForEveryColour()
+void TestCellClassification::scanAgreesWithThePixelRuleForEveryColour()
 {
-    // Eight colours in a row make a cell, so every colour, the ties and the
-    // reads outside the picture among them, is classified in two positions.
-    const auto check = [](const Colour *pixels) {
-        int upper = 0, lower = 0;
-        for (int i = 0; i < 4; ++i) {
-            upper += countsAsDark(pixels[i]);
-            lower += countsAsDark(pixels[4 + i]);
+    // Every colour in each of a cell's eight places, among seven other
+    // colours, among paper and among ink: the last two try the scan's
+    // shortcuts for all-white and all-black cells with one pixel that is not.
+    constexpr int kCells = 1 << 16;
+    Band band(kCells);
+    for (Colour first = 0; first <= 0xFFFFFF; first += 8 * kCells) {
+        for (const int shift : {0, 5}) {
+            const auto colourAt = [&](int cell, int place) { return first + 8 * cell + (place + shift) % 8; };
+            for (int cell = 0; cell < kCells; ++cell)
+                for (int place = 0; place < 8; ++place)
+                    band.set(cell, place, rgbOf(colourAt(cell, place) & 0xFFFFFF));
+            const QString wrong = firstWrongCell(band, kCells, [&](int cell) {
+                int dark[2] = {0, 0};
+                for (int place = 0; place < 8; ++place)
+                    dark[place / 4] += countsAsDark(colourAt(cell, place) & 0xFFFFFF);
+                return cellCode(dark[0], dark[1]);
+            });
+            if (!wrong.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("colours from 0x%1, shifted %2: ")
+                                     .arg(first, 6, 16, QChar(u'0'))
+                                     .arg(shift) + wrong));
         }
-        // countsAsDark is isDarkPixel for every colour, checked above.
-        return detail::cellGlyphIndex(pixels) == detail::CellGlyphs::index(upper, lower);
-    };
-    Colour pixels[15];
-    for (Colour start = -16; start <= 0x1000008; start += 8) {
-        for (int i = 0; i < 15; ++i)
-            pixels[i] = start + i;
-        for (const int offset : {0, 5})
-            if (!check(pixels + offset))
-                QFAIL(qPrintable(QStringLiteral("the cell from 0x%1 differs").arg(start + offset, 6, 16, QChar(u'0'))));
     }
-    const Colour mixed[8] = {kInvalidColour, 0x00FFFFFF, 0x007F7F7F, 0x00000000,
-                             0x00807F7F, 0x007F807F, 0x01000000, std::numeric_limits<Colour>::min()};
-    QVERIFY(check(mixed));
+    for (const std::uint32_t background : {0xFFFFFFu, 0x000000u}) {
+        const int backgroundDark = countsAsDark(Colour(background));
+        for (Colour first = 0; first <= 0xFFFFFF; first += kCells) {
+            band.fill(background);
+            for (int cell = 0; cell < kCells; ++cell)
+                band.set(cell, cell % 8, rgbOf(first + cell));
+            const QString wrong = firstWrongCell(band, kCells, [&](int cell) {
+                int dark[2] = {4 * backgroundDark, 4 * backgroundDark};
+                dark[(cell % 8) / 4] += countsAsDark(first + cell) - backgroundDark;
+                return cellCode(dark[0], dark[1]);
+            });
+            if (!wrong.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("colours from 0x%1 on 0x%2: ")
+                                     .arg(first, 6, 16, QChar(u'0'))
+                                     .arg(background, 6, 16, QChar(u'0')) + wrong));
+        }
+    }
+}
+
+void TestCellClassification::scanAgreesForMixedCells()
+{
+    // Paper, ink and the colours either side of the threshold in one cell.
+    const Colour mixed[8] = {0xFFFFFF, 0x7F7F7F, 0x000000, 0x807F7F, 0x7F807F, 0x808080, 0xFFFFFE, 0x000001};
+    Band band(8);
+    for (int cell = 0; cell < 8; ++cell)
+        for (int place = 0; place < 8; ++place)
+            band.set(cell, place, rgbOf(mixed[(place + cell) % 8]));
+    const QString wrong = firstWrongCell(band, 8, [&](int cell) {
+        int dark[2] = {0, 0};
+        for (int place = 0; place < 8; ++place)
+            dark[place / 4] += orvendal::isDarkPixel(mixed[(place + cell) % 8]);
+        return cellCode(dark[0], dark[1]);
+    });
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestCellClassification::scanBand_data()
+{
+    // ASCII art ('#' black, '+' grey 127, '-' grey 128, '.' white) drawn into
+    // a picture of the given size; the drawing touches exactly its ink's box.
+    QTest::addColumn<QStringList>("art");
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("cells");
+    QTest::addColumn<QString>("codes"); // upper and lower dark pixels, a cell
+    QTest::addColumn<int>("darkCells");
+
+    // Cell k has one dark pixel, in its place k: the cells name where each
+    // of their eight pixels is read from.
+    QTest::newRow("each pixel in its own cell and half")
+        << QStringList{"#..#............", "....#..#........", "........#..#....", "............#..#"}
+        << QSize(16, 4) << 0 << 8 << "10 10 10 10 01 01 01 01" << 8;
+    QTest::newRow("the second band, rows 4 to 7")
+        << QStringList{"####", "####", "####", "####", ".#..", "....", "..#.", "...#"}
+        << QSize(4, 8) << 4 << 2 << "10 02" << 2;
+    QTest::newRow("paper and ink")
+        << QStringList{"##..##", "##..##", "##..##", "##..#."} << QSize(6, 4) << 0 << 3 << "44 00 43" << 2;
+    QTest::newRow("grey 127 is dark, grey 128 is not")
+        << QStringList{"+-", "+-", "-+", "-+"} << QSize(2, 4) << 0 << 1 << "22" << 1;
+    // The drawing touched one pixel: the cells around it are paper.
+    QTest::newRow("a touched box ending on an odd column")
+        << QStringList{"...#....", "........", "........", "........"} << QSize(8, 4) << 0 << 4 << "00 10 00 00" << 1;
+    QTest::newRow("a touched box starting on an even column")
+        << QStringList{"........", "........", "........", "....#..."} << QSize(8, 4) << 0 << 4 << "00 00 01 00" << 1;
+    QTest::newRow("a touched box across two bands, the upper")
+        << QStringList{"", "", "", "..#.", "..#."} << QSize(4, 8) << 0 << 2 << "00 01" << 1;
+    QTest::newRow("a touched box across two bands, the lower")
+        << QStringList{"", "", "", "..#.", "..#."} << QSize(4, 8) << 4 << 2 << "00 10" << 1;
+    QTest::newRow("a band the drawing did not touch")
+        << QStringList{"####", "####"} << QSize(4, 8) << 4 << 2 << "00 00" << 0;
+    QTest::newRow("nothing drawn") << QStringList{} << QSize(4, 4) << 0 << 2 << "00 00" << 0;
+    // Outside the picture every pixel counts as dark.
+    QTest::newRow("a cell half past the right edge, and one wholly past it")
+        << QStringList{"....#", ".....", ".....", "....."} << QSize(5, 4) << 0 << 4 << "00 00 32 44" << 2;
+    QTest::newRow("past the right edge of a blank picture")
+        << QStringList{} << QSize(5, 4) << 0 << 4 << "00 00 22 44" << 2;
+    QTest::newRow("a band half below the bottom edge")
+        << QStringList{"....", "....", "....", "....", "#...", "...."} << QSize(4, 6) << 4 << 2 << "14 04" << 2;
+    QTest::newRow("a band wholly below the picture")
+        << QStringList{"####"} << QSize(4, 4) << 4 << 2 << "44 44" << 2;
+}
+
+void TestCellClassification::scanBand()
+{
+    QFETCH(QStringList, art);
+    QFETCH(QSize, picture);
+    QFETCH(int, top);
+    QFETCH(int, cells);
+    FakeRenderer renderer;
+    renderer.setArt(QStringLiteral("a"), art);
+    renderer.forceWidth(picture.width());
+    renderer.preparePicture(picture, picture);
+    const PixelView view = renderer.draw(QStringLiteral("a"));
+
+    std::vector<CellCode> scanned(std::size_t(cells), CellCode(255)); // none of the codes
+    const int darkCells = orvendal::scanBand(view, top, scanned);
+    QTEST(shown(scanned), "codes");
+    QTEST(darkCells, "darkCells");
 }
 
 void TestCellClassification::lookupAuto_data()

@@ -1,7 +1,7 @@
 #include "banner_process.h"
 #include "banner_settings.h"
 #include "engine_banner.h"
-#include "image_surface.h"
+#include "image_renderer.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -131,13 +131,14 @@ private:
 void TestGoldenBanners::initTestCase()
 {
     // The golden pictures hold only for the font and resolution they were drawn at.
-    ImageSurface surface;
-    surface.setFontName(kGoldenFont);
-    QVERIFY2(surface.fontName() == kGoldenFont,
-             qPrintable("IPAGothic is not installed (fonts-ipafont-gothic); drawing with "
-                        + surface.fontName()));
-    QCOMPARE(surface.twipsPerPixelX(), 15.0f);
-    QCOMPARE(surface.twipsPerPixelY(), 15.0f);
+    ImageRenderer renderer;
+    FontRequest font;
+    font.family = kGoldenFont;
+    renderer.setFont(font);
+    QVERIFY2(renderer.fontFamily() == kGoldenFont,
+             qPrintable("IPAGothic is not installed (fonts-ipafont-gothic); drawing with " + renderer.fontFamily()));
+    QCOMPARE(renderer.resolution().twipsPerPixelX, 15.0f);
+    QCOMPARE(renderer.resolution().twipsPerPixelY, 15.0f);
 }
 
 void TestGoldenBanners::goldenRows()

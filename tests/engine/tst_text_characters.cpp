@@ -10,6 +10,8 @@ class TestTextCharacters : public QObject {
 private slots:
     void split_data();
     void split();
+    void singleLine_data();
+    void singleLine();
     void controlCharacters_data();
     void controlCharacters();
     void visibleCharacters_data();
@@ -36,6 +38,25 @@ void TestTextCharacters::split()
     QFETCH(QStringList, characters);
     QCOMPARE(splitCharacters(text), characters);
     QCOMPARE(countCharacters(text), characters.size());
+}
+
+void TestTextCharacters::singleLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("one line stays") << "日本 a" << "日本 a";
+    QTest::newRow("CR LF is one break") << "a\r\nb" << "a b";
+    QTest::newRow("CR and LF alone") << "a\rb\nc" << "a b c";
+    QTest::newRow("LF CR is two breaks") << "a\n\rb" << "a  b";
+    QTest::newRow("tab, vertical tab, form feed") << "a\tb\vc\fd" << "a b c d";
+    QTest::newRow("next line, line and paragraph separators") << "a\u0085b\u2028c\u2029d" << "a b c d";
+    QTest::newRow("a break at either end") << "\r\na\n" << " a ";
+}
+
+void TestTextCharacters::singleLine()
+{
+    QFETCH(QString, text);
+    QTEST(singleLineText(text), "line");
 }
 
 void TestTextCharacters::controlCharacters_data()

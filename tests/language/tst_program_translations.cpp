@@ -1,9 +1,10 @@
-// English on an English desktop; on every other, C and POSIX too, Japanese
-// exactly as written. Qt's own words follow where they are the desktop's.
+// Japanese exactly as written on a Japanese desktop and in C and POSIX,
+// English on every other; Qt's own words in the same language.
 #include "banner_process.h"
 #include "banner_settings.h"
 #include "blank_banner.h"
-#include "input_rules.h"
+#include "display_width.h"
+#include "settings_rules.h"
 #include "main_window_harness.h"
 #include "program_translations.h"
 
@@ -47,6 +48,8 @@ private slots:
     void englishRefusals();
     void commandSpeaksTheLocale_data();
     void commandSpeaksTheLocale();
+    void helpIsInOneLanguage_data();
+    void helpIsInOneLanguage();
 };
 
 void TestProgramTranslations::languageFollowsTheLocale_data()
@@ -58,9 +61,10 @@ void TestProgramTranslations::languageFollowsTheLocale_data()
 
     QTest::newRow("en_US: English") << QLocale("en_US") << true << "Start!" << "Cancel";
     QTest::newRow("en_GB: English") << QLocale("en_GB") << true << "Start!" << "Cancel";
-    QTest::newRow("C: Japanese as written") << QLocale::c() << false << "はじめ～！" << "Cancel";
-    QTest::newRow("POSIX: Japanese as written") << QLocale("POSIX") << false << "はじめ～！" << "Cancel";
-    QTest::newRow("de_DE: Japanese as written") << QLocale("de_DE") << false << "はじめ～！" << "Cancel";
+    QTest::newRow("de_DE: English") << QLocale("de_DE") << true << "Start!" << "Cancel";
+    QTest::newRow("fr_FR: English") << QLocale("fr_FR") << true << "Start!" << "Cancel";
+    QTest::newRow("C: Japanese, Qt's words too") << QLocale::c() << false << "はじめ～！" << "キャンセル";
+    QTest::newRow("POSIX: Japanese, Qt's words too") << QLocale("POSIX") << false << "はじめ～！" << "キャンセル";
     QTest::newRow("ja_JP: Japanese, Qt's words too") << QLocale("ja_JP") << false << "はじめ～！" << "キャンセル";
 }
 
@@ -89,7 +93,7 @@ void TestProgramTranslations::englishWindowShowsNoJapanese()
     auto h = makeHarness();
     QVERIFY(h);
     QStringList names;
-    for (QWidget *widget : h->form->findChildren<QWidget *>())
+    for (QWidget *widget : h->window->findChildren<QWidget *>())
         if (!widget->objectName().isEmpty() && h->caption(widget->objectName()).contains(kJapanese))
             names.append(widget->objectName());
     QCOMPARE(names, QStringList());
@@ -144,7 +148,7 @@ void TestProgramTranslations::englishRefusals()
         settings.glyphMode = GlyphMode::Specified;
         settings.replacement = replacement;
     }
-    const std::optional<InputRefusal> refusal = checkSettings(settings);
+    const std::optional<SettingsRefusal> refusal = checkSettings(settings);
     QVERIFY(refusal);
     QTEST(refusal->message, "message");
 }
@@ -158,6 +162,12 @@ void TestProgramTranslations::commandSpeaksTheLocale_data()
 
     QTest::newRow("en_US refusal") << "en_US.UTF-8" << QStringList{""} << QByteArray()
                                    << "orvendal-banner: Please type a text!\n";
+    QTest::newRow("de_DE refusal in English") << "de_DE.UTF-8" << QStringList{""} << QByteArray()
+                                              << "orvendal-banner: Please type a text!\n";
+    QTest::newRow("fr_FR Qt's refusal in English") << "fr_FR.UTF-8" << QStringList{"--colour", "日"} << QByteArray()
+                                                   << "orvendal-banner: Unknown option 'colour'.\n";
+    QTest::newRow("ja_JP Qt's refusal in Japanese") << "ja_JP.UTF-8" << QStringList{"--colour", "日"} << QByteArray()
+                                                    << "orvendal-banner: 'colour' は未知のオプションです。\n";
     QTest::newRow("C refusal as written") << "C.UTF-8" << QStringList{""} << QByteArray()
                                           << "orvendal-banner: 文字列を入力してください！\n";
     QTest::newRow("POSIX refusal as written") << "POSIX" << QStringList{""} << QByteArray()
@@ -184,9 +194,13 @@ void TestProgramTranslations::commandSpeaksTheLocale_data()
     QTest::newRow("en_US help") << "en_US.UTF-8" << QStringList{"--help"} << QByteArray() << "Options:";
     QTest::newRow("en_US help's exit statuses")
         << "en_US.UTF-8" << QStringList{"--help"} << QByteArray() << "Exit status:\n  0  The banner was written.";
-    QTest::newRow("C help as written") << "C.UTF-8" << QStringList{"--help"} << QByteArray() << "Options:";
-    // Qt's own words of the help in the desktop's Japanese.
+    QTest::newRow("de_DE help's exit statuses")
+        << "de_DE.UTF-8" << QStringList{"--help"} << QByteArray() << "Exit status:\n  0  The banner was written.";
+    QTest::newRow("C help's exit statuses as written")
+        << "C.UTF-8" << QStringList{"--help"} << QByteArray() << "終了ステータス:\n  0  バナーを書きました．";
+    // Qt's own words of the help in the program's Japanese.
     QTest::newRow("ja_JP help") << "ja_JP.UTF-8" << QStringList{"--help"} << QByteArray() << "オプション:";
+    QTest::newRow("POSIX help") << "POSIX" << QStringList{"--help"} << QByteArray() << "オプション:";
 }
 
 void TestProgramTranslations::commandSpeaksTheLocale()
@@ -201,6 +215,54 @@ void TestProgramTranslations::commandSpeaksTheLocale()
     QCOMPARE(outcome.exitCode, help ? 0 : 2);
     const QString said = help ? QString::fromUtf8(outcome.out) : outcome.err;
     QVERIFY2(said.contains(shown), qPrintable(said));
+}
+
+void TestProgramTranslations::helpIsInOneLanguage_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<bool>("japanese");
+    QTest::addColumn<QStringList>("headings");
+
+    const QStringList japanese{"使い方:", "オプション:", "引数:", "終了ステータス:"};
+    const QStringList english{"Usage:", "Options:", "Arguments:", "Exit status:"};
+    QTest::newRow("ja_JP: Japanese throughout") << "ja_JP.UTF-8" << true << japanese;
+    QTest::newRow("C: Japanese throughout") << "C.UTF-8" << true << japanese;
+    QTest::newRow("de_DE: English throughout") << "de_DE.UTF-8" << false << english;
+    QTest::newRow("en_US: English throughout") << "en_US.UTF-8" << false << english;
+}
+
+void TestProgramTranslations::helpIsInOneLanguage()
+{
+    QFETCH(QString, lang);
+    QFETCH(bool, japanese);
+    QFETCH(QStringList, headings);
+
+    const CommandOutcome outcome = runCommand({QStringLiteral("--help")}, localeEnvironment(lang));
+    QCOMPARE(outcome.exitCode, 0);
+    QString help = QString::fromUtf8(outcome.out);
+    for (const QString &heading : headings)
+        QVERIFY2(help.contains(heading), qPrintable(heading));
+
+    QStringList lines = help.split(u'\n');
+    lines.removeFirst(); // the usage line: its width is the program's path
+    QStringList tooWide;
+    for (const QString &line : lines)
+        if (displayWidth(line) > 80)
+            tooWide.append(line);
+    QCOMPARE(tooWide, QStringList());
+
+    // What is the same in either language: the program, its options, their
+    // values' names, and the names of things.
+    help.remove(QStringLiteral(ORVENDAL_BANNER_PROGRAM));
+    help.remove(QRegularExpression(QStringLiteral("(^|(?<=[\\s（(]))--?[a-z][a-z-]*")));
+    help.remove(QStringLiteral("Windows"));
+    help.remove(QStringLiteral("ＭＳ ゴシック"));
+    if (japanese) {
+        const QRegularExpression englishWord(QStringLiteral("[a-z]{2,}"));
+        QVERIFY2(!help.contains(englishWord), qPrintable(help));
+    } else {
+        QVERIFY2(!help.contains(kJapanese), qPrintable(help));
+    }
 }
 
 QTEST_MAIN(TestProgramTranslations)

@@ -1,21 +1,30 @@
 #pragma once
 
+#include "banner_settings.h"
+
 #include <QList>
 #include <QStringList>
 
-namespace orvendal {
-struct BannerSettings;
-}
-
 namespace orvendal::testing {
 
-// What the engine alone makes of the settings on a fresh Qt surface, prepared
-// as the window prepares a run; empty when the run does not complete.
+// Settings with these choices, the rest as the window starts.
+BannerSettings settingsFor(const QString &text, const QString &font, double points, bool bold = false,
+                           bool italic = false, bool horizontal = true);
+
+// The same with every dark cell the replacement `mark`.
+BannerSettings markedSettingsFor(const QString &text, const QString &font, double points, const QString &mark);
+
+// What the engine makes of the settings on a fresh Qt renderer at the
+// screen's resolution; empty when the run does not complete.
 QStringList engineBanner(const BannerSettings &settings);
 
+// The same banner made without the engine's layout or cell loop: the layout's
+// arithmetic written out again here and every pixel read one at a time, with
+// the dark test in real numbers. The oracle the engine is checked against.
+QStringList referenceBanner(const BannerSettings &settings);
+
 // The width in cells of each block of lines (one for horizontal writing, one a
-// character for vertical) of that banner: the layout's, or as far as the
-// surface says the block's drawing reaches when that is further.
+// character for vertical) of the reference banner.
 QList<int> blockColumns(const BannerSettings &settings);
 
 }  // namespace orvendal::testing

@@ -3,14 +3,18 @@
 // A real MainWindow with its messages and editor launches recorded and its banner
 // file in a fresh directory, driven through the controls' objectNames.
 
-#include "banner_viewer.h"
+#include "banner_layout.h"
+#include "banner_opener.h"
+#include "banner_settings.h"
 #include "banner_viewer_window.h"
+#include "engine_banner.h"
+#include "file_contents.h"
+#include "image_renderer.h"
 #include "main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -36,12 +40,18 @@ inline QStringList decodedLines(const QByteArray &bytes)
     return QString(decode(bytes)).split(QStringLiteral("\r\n"));
 }
 
+// None when the file is empty or cannot be read.
 inline QStringList readFileLines(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return decodedLines(file.readAll());
+    const QByteArray bytes = fileContents(path);
+    return bytes.isEmpty() ? QStringList() : decodedLines(bytes);
+}
+
+// The shape of the banner a run of `text` gets in the window, at the screen's resolution.
+inline BannerLayout layoutFor(const QString &text, const QString &font, double points, bool bold,
+                              bool italic, bool horizontal)
+{
+    return bannerLayoutFor(settingsFor(text, font, points, bold, italic, horizontal), screenResolution());
 }
 
 // Heap-held so the recorders' addresses stay put for the services' lambdas.
@@ -58,7 +68,7 @@ struct Harness {
     QList<QPointer<QProcess>> openers;
     std::function<void(int lines)> onLine; // after each line a run writes
     std::function<void(const Message &)> onMessage; // after a message is recorded
-    std::unique_ptr<MainWindow> form;
+    std::unique_ptr<MainWindow> window;
 
     // An opener that a failed test left waiting must not outlive the tests.
     ~Harness()
@@ -73,7 +83,7 @@ struct Harness {
     template <class T = QWidget>
     T *control(const QString &name) const
     {
-        return form->findChild<T *>(name);
+        return window->findChild<T *>(name);
     }
     QLineEdit *edit(const QString &name) const { return control<QLineEdit>(name); }
     void setText(const QString &name, const QString &text) { edit(name)->setText(text); }
@@ -168,10 +178,10 @@ inline std::unique_ptr<Harness> makeHarness(const QString &path = QString())
     // Events at every chance a run gives, so what a test posts is seen at the
     // run's next turn of events however fast the machine.
     services.eventInterval = std::chrono::milliseconds(0);
-    h->form = std::make_unique<MainWindow>(services);
-    h->form->show();
-    h->form->activateWindow();
-    if (!QTest::qWaitForWindowActive(h->form.get()))
+    h->window = std::make_unique<MainWindow>(services);
+    h->window->show();
+    h->window->activateWindow();
+    if (!QTest::qWaitForWindowActive(h->window.get()))
         return nullptr;
     return harness;
 }

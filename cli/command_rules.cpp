@@ -1,0 +1,61 @@
+#include "command_rules.h"
+
+#include <QCoreApplication>
+
+namespace orvendal {
+
+namespace {
+
+// The context these texts are translated in.
+struct BannerCommand {
+    Q_DECLARE_TR_FUNCTIONS(BannerCommand)
+};
+
+}  // namespace
+
+QString undecodableArgumentMessage(const QString &shown)
+{
+    return BannerCommand::tr("引数「%1」はUTF-8の文字列ではありません．！").arg(shown);
+}
+
+QString undecodableTextMessage()
+{
+    return BannerCommand::tr("文字列がUTF-8ではありません．！");
+}
+
+std::optional<QString> checkWidth(int columns)
+{
+    if (columns < 1)
+        return BannerCommand::tr("幅は1桁以上の整数で指定してください．！");
+    return std::nullopt;
+}
+
+QString widthGivenTwiceMessage()
+{
+    return BannerCommand::tr("幅は--widthと--terminalのどちらか一方で指定してください．！");
+}
+
+std::optional<QString> checkFit(int width, int characterColumns)
+{
+    if (characterColumns > width)
+        return BannerCommand::tr("幅%1桁では狭すぎます！この大きさでは１文字に%2桁要ります．")
+            .arg(width)
+            .arg(characterColumns);
+    return std::nullopt;
+}
+
+std::optional<QString> checkDotsPerInch(int dotsPerInch)
+{
+    if (dotsPerInch < kMinDotsPerInch || dotsPerInch > kMaxDotsPerInch)
+        return BannerCommand::tr("解像度は%1から%2dpiまでの整数で指定してください．！")
+            .arg(kMinDotsPerInch)
+            .arg(kMaxDotsPerInch);
+    return std::nullopt;
+}
+
+QString atInputLine(const QString &message, int lineNumber)
+{
+    return BannerCommand::tr("標準入力の%1行目：%2").arg(QString::number(lineNumber), message);
+}
+
+}  // namespace orvendal

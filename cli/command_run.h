@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstdio>
+
+namespace orvendal {
+
+struct BannerOptions;
+
+// Runs the engine on a fresh image renderer, at the options' resolution, with
+// the options' settings: one banner for the text, or for each line of `in`
+// when the options say so, wrapped into rows of banners when a width is asked
+// for, written one after another to `out` (LF, UTF-8) or to the options'
+// file. Refusals, notices and failures go to `err`. Returns the process exit
+// status. Needs a QGuiApplication.
+int runBannerCommand(const BannerOptions &options, std::FILE *in, std::FILE *out, std::FILE *err);
+
+// The font families the window lists, one a line, then "NAME → FAMILY" for
+// each Windows font name that an installed family stands in for.
+QStringList fontListLines();
+
+}  // namespace orvendal

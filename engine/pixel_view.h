@@ -1,0 +1,40 @@
+#pragma once
+
+#include "colour.h"
+
+#include <QRect>
+
+#include <cstdint>
+
+namespace orvendal {
+
+// A read-only view of the picture a renderer drew into, valid until its next
+// drawing: rows of 32-bit 0xFFRRGGBB words, as Qt's RGB32 images hold them.
+struct PixelView {
+    const std::uint32_t *bits = nullptr; // row 0
+    std::ptrdiff_t wordsPerLine = 0;
+    int width = 0;
+    int height = 0;
+    // Outside this rectangle every pixel of the picture is white paper: the
+    // drawing touched nothing there.
+    QRect touched;
+    // How far from the left edge, in pixels, the drawn text reaches.
+    int drawnWidth = 0;
+
+    const std::uint32_t *row(int y) const { return bits + std::ptrdiff_t(y) * wordsPerLine; }
+
+    // 0x00BBGGRR, or kInvalidColour outside the picture.
+    Colour pixel(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            return kInvalidColour;
+        return colourFromRgb32(row(y)[x]);
+    }
+
+    static Colour colourFromRgb32(std::uint32_t argb)
+    {
+        return Colour(((argb & 0xff) << 16) | (argb & 0xff00) | ((argb >> 16) & 0xff));
+    }
+};
+
+}  // namespace orvendal

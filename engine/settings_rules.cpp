@@ -1,0 +1,70 @@
+#include "settings_rules.h"
+
+#include "banner_settings.h"
+#include "text_characters.h"
+
+#include <QCoreApplication>
+
+namespace orvendal {
+
+namespace {
+
+// The context these texts are translated in.
+struct SettingsRules {
+    Q_DECLARE_TR_FUNCTIONS(SettingsRules)
+};
+
+SettingsRefusal refusal(SettingsError error, const QString &message)
+{
+    return {error, message};
+}
+
+// Named by its code point: the character itself would not show.
+QString controlRefusalText(const QString &what, char32_t control)
+{
+    return SettingsRules::tr("%1に制御文字（U+%2）は使えません．！")
+        .arg(what, QStringLiteral("%1").arg(uint(control), 4, 16, QLatin1Char('0')).toUpper());
+}
+
+}  // namespace
+
+std::optional<SettingsRefusal> checkText(const QString &text)
+{
+    if (countCharacters(text) > kMaxTextCharacters)
+        return refusal(SettingsError::TextTooLong, SettingsRules::tr("文字列が長すぎます！"));
+    if (text.isEmpty())
+        return refusal(SettingsError::TextMissing, SettingsRules::tr("文字列を入力してください！"));
+    if (const char32_t control = firstControlCharacter(text))
+        return refusal(SettingsError::ControlInText, controlRefusalText(SettingsRules::tr("文字列"), control));
+    return std::nullopt;
+}
+
+std::optional<SettingsRefusal> checkSettings(const BannerSettings &settings)
+{
+    if (std::optional<SettingsRefusal> refused = checkText(settings.text))
+        return refused;
+    return checkChoices(settings);
+}
+
+std::optional<SettingsRefusal> checkChoices(const BannerSettings &settings)
+{
+    if (settings.glyphMode == GlyphMode::Specified) {
+        if (settings.replacement.isEmpty())
+            return refusal(SettingsError::ReplacementMissing, SettingsRules::tr("置き換えキャラクタを指定してください．！"));
+        if (countCharacters(settings.replacement) != 1)
+            return refusal(SettingsError::ReplacementTooLong,
+                           SettingsRules::tr("置き換えキャラクタは１文字だけ指定してください．！"));
+        if (const char32_t control = firstControlCharacter(settings.replacement))
+            return refusal(SettingsError::ControlInReplacement,
+                           controlRefusalText(SettingsRules::tr("置き換えキャラクタ"), control));
+    }
+    // Written so that a size that is not a number (NaN) fails too.
+    if (!(settings.fontSize >= kMinPoints && settings.fontSize <= kMaxPoints))
+        return refusal(SettingsError::SizeOutOfRange,
+                       SettingsRules::tr("文字の大きさは20から200ポイントまでで指定してください．！"));
+    if (const char32_t control = firstControlCharacter(settings.fontName))
+        return refusal(SettingsError::ControlInFontName, controlRefusalText(SettingsRules::tr("フォント名"), control));
+    return std::nullopt;
+}
+
+}  // namespace orvendal

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "pixel_view.h"
+
+#include <QSize>
+#include <QString>
+
+namespace orvendal {
+
+// How many twips (1/1440 inch) one pixel of the picture spans.
+struct Resolution {
+    float twipsPerPixelX = 15;
+    float twipsPerPixelY = 15;
+};
+
+struct FontRequest {
+    QString family; // empty: the renderer's default
+    double points = 50;
+    bool bold = false;
+    bool italic = false;
+    // Each character in the font's vertical form where it has one (the long
+    // vowel mark upright, brackets turned): for vertical writing only.
+    bool verticalForms = false;
+};
+
+// What the engine needs of the code that draws text and hands its pixels
+// back. One implementation draws with Qt; the tests draw ASCII art.
+class TextRenderer {
+public:
+    virtual ~TextRenderer() = default;
+
+    virtual Resolution resolution() const = 0;
+    virtual void setFont(const FontRequest &font) = 0;
+    // A white picture of this size, of which only `scanArea` from the
+    // top-left corner is read after each drawing (further right only as far
+    // as the drawing reaches): the rest may be left undrawn.
+    virtual void preparePicture(QSize picture, QSize scanArea) = 0;
+    // Clears the picture and draws the text with the top of its line on
+    // pixel row 0: all of it, however wide, widening the picture to hold it.
+    virtual PixelView draw(const QString &text) = 0;
+};
+
+}  // namespace orvendal

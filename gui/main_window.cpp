@@ -1,0 +1,387 @@
+#include "main_window.h"
+
+#include "banner_file.h"
+#include "banner_settings.h"
+#include "banner_viewer_window.h"
+#include "blank_banner.h"
+#include "character_limit.h"
+#include "control_tint.h"
+#include "font_substitutes.h"
+#include "frame_extents_watch.h"
+#include "narrow_arrow_style.h"
+#include "program_icon.h"
+#include "progress_box.h"
+#include "run_progress.h"
+#include "settings_rules.h"
+#include "size_choices.h"
+#include "termination_signals.h"
+#include "window_centring.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace orvendal {
+
+namespace {
+
+constexpr int kOuterWidthTwips = 5475;
+constexpr int kOuterHeightTwips = 4965;
+
+const QString kFixedSys = QStringLiteral("FixedSys");
+const QString kCaption = QStringLiteral("Orvendal");
+
+QFont windowFont(const QString &family, double points)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    return font;
+}
+
+QFont captionFont()
+{
+    return windowFont(kProportionalGothic, 11.25);
+}
+
+// What happened, where, the system's reason, and what the user can do about it.
+QString failureText(const QString &what, const IoResult &result, const QString &advice)
+{
+    return MainWindow::tr("%1\n%2\n（%3）\n%4").arg(what, result.path, result.reason, advice);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_services(withDefaults(std::move(services))),
+      m_twips(TwipsScale::fromScreen())
+{
+    registerFontSubstitutes();
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(kCaption);
+    setWindowIcon(programIcon());
+    setFont(windowFont(kFixedSys, 13.5));
+    // Qt sizes the client area; the frame belongs to the window manager.
+    setFixedSize(m_twips.toPixelsX(kOuterWidthTwips), m_twips.toPixelsY(kOuterHeightTwips));
+    createControls();
+    fillLists();
+    // Every key press of the program, message boxes included, passes eventFilter.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createControls()
+{
+    const auto place = [this](QWidget *widget, const char *name, int left, int top, int width,
+                              int height) {
+        widget->setObjectName(QLatin1String(name));
+        widget->setGeometry(m_twips.toPixels(left, top, width, height));
+    };
+
+    m_progressBox = new ProgressBox(this);
+    place(m_progressBox, "progressBox", 330, 150, 4725, 270);
+    m_progressBox->hide();
+
+    m_textBox = new QLineEdit(tr("ここに文字を入力してください"), this);
+    place(m_textBox, "textBox", 330, 540, 4725, 405);
+    m_textBox->setValidator(new CharacterLimitValidator(kTypingLimit, m_textBox));
+    tintTextBox(m_textBox, 0x00FFC0C0);
+    // A screen reader's names: the captions stay as they are, and these boxes have none.
+    m_textBox->setAccessibleName(tr("バナーにする文字列"));
+
+    m_fontFrame = new QGroupBox(tr("フォント"), this);
+    place(m_fontFrame, "fontFrame", 330, 1185, 4740, 1440);
+    m_fontFrame->setFont(captionFont());
+
+    m_fontList = new QComboBox(m_fontFrame);
+    place(m_fontList, "fontList", 345, 450, 2970, 360);
+    m_fontList->setFont(windowFont(kProportionalGothic, 12));
+    tintList(m_fontList, 0x00C0FFC0);
+
+    m_sizeList = new QComboBox(m_fontFrame);
+    place(m_sizeList, "sizeList", 3600, 450, 795, 360);
+    m_sizeList->setFont(windowFont(kProportionalGothic, 12));
+    m_sizeList->setStyle(new NarrowArrowStyle(this));
+    tintList(m_sizeList, 0x00C0E0FF);
+    // Else named after its group, like the font list. On Linux Qt reads a
+    // list's name from the labels pointing at it (its own is its value): one
+    // that is never shown says the same.
+    const QString sizeListName = tr("文字の大きさ（ポイント）");
+    m_sizeList->setAccessibleName(sizeListName);
+    auto *sizeListLabel = new QLabel(sizeListName, m_fontFrame);
+    sizeListLabel->setBuddy(m_sizeList);
+    sizeListLabel->hide();
+
+    m_italicBox = new QCheckBox(tr("Italic （斜体）"), m_fontFrame);
+    place(m_italicBox, "italicBox", 480, 915, 1815, 330);
+    QFont italic = captionFont();
+    italic.setItalic(true);
+    m_italicBox->setFont(italic);
+
+    m_boldBox = new QCheckBox(tr("Bold （太字）"), m_fontFrame);
+    place(m_boldBox, "boldBox", 2205, 900, 1815, 330);
+    QFont bold = captionFont();
+    bold.setBold(true);
+    m_boldBox->setFont(bold);
+
+    m_glyphFrame = new QGroupBox(tr("表示に使用する文字"), this);
+    place(m_glyphFrame, "glyphFrame", 330, 2910, 4740, 1065);
+    m_glyphFrame->setFont(captionFont());
+
+    m_glyphChoice = new QButtonGroup(this);
+    m_glyphChoice->setObjectName(QStringLiteral("glyphChoice"));
+    auto *automatic = new QRadioButton(tr("自動選択"), m_glyphFrame);
+    place(automatic, "autoGlyphButton", 540, 465, 1365, 330);
+    auto *specify = new QRadioButton(tr("指定する→"), m_glyphFrame);
+    place(specify, "replacementButton", 2205, 480, 1695, 330);
+    m_glyphChoice->addButton(automatic, kAutoChoice);
+    m_glyphChoice->addButton(specify, kReplacementChoice);
+    automatic->setChecked(true);
+    connect(m_glyphChoice, &QButtonGroup::idClicked, this, &MainWindow::focusReplacementWhenChosen);
+
+    m_replacementBox = new QLineEdit(QStringLiteral("@"), m_glyphFrame);
+    place(m_replacementBox, "replacementBox", 3675, 450, 495, 360);
+    m_replacementBox->setValidator(new CharacterLimitValidator(1, m_replacementBox));
+    m_replacementBox->setAlignment(Qt::AlignCenter);
+    m_replacementBox->setFont(windowFont(kDefaultGothic, 11.25));
+    tintTextBox(m_replacementBox, 0x00FFC0FF);
+    m_replacementBox->setAccessibleName(tr("置き換えキャラクタ"));
+
+    m_horizontalBox = new QCheckBox(tr("横書き"), this);
+    place(m_horizontalBox, "horizontalBox", 570, 4245, 1095, 360);
+    m_horizontalBox->setFont(captionFont());
+    m_horizontalBox->setChecked(true);
+
+    m_startButton = new QPushButton(tr("はじめ～！"), this);
+    place(m_startButton, "startButton", 1740, 4200, 1665, 450);
+    m_startButton->setFont(captionFont());
+    // Outside a dialog Qt does not route Enter to the default button; keyPressEvent does.
+    m_startButton->setDefault(true);
+    m_startButton->setAutoDefault(true);
+    connect(m_startButton, &QPushButton::clicked, this, &MainWindow::startRun);
+
+    m_quitButton = new QPushButton(tr("おわり"), this);
+    place(m_quitButton, "quitButton", 3555, 4200, 1560, 450);
+    m_quitButton->setFont(captionFont());
+    m_quitButton->setAutoDefault(true);
+    connect(m_quitButton, &QPushButton::clicked, this, &MainWindow::quit);
+}
+
+void MainWindow::fillLists()
+{
+    m_textBox->setSelection(0, int(m_textBox->text().size()));
+
+    m_sizeList->clear();
+    for (int points : sizeChoices())
+        m_sizeList->addItem(QString::number(points));
+    m_sizeList->setCurrentIndex(kDefaultSizeIndex);
+
+    // The family the renderer finds for the default gothic at the chosen size.
+    FontRequest defaultFont;
+    defaultFont.points = m_sizeList->currentText().toDouble();
+    m_renderer.setFont(defaultFont);
+
+    m_fontList->clear();
+    m_fontList->addItems(installedFonts()); // in the order orvendal-banner --list-fonts prints
+    // Adding to an empty list selects its first entry. Only the family the
+    // renderer found for the default gothic may be selected, and only when it
+    // is the gothic or one of its stand-ins: no font is chosen for the user.
+    const QString current = m_renderer.fontFamily();
+    int index = m_fontList->findText(current, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (index < 0 && current.endsWith(u']')) // listed once, without the foundry Qt names it with
+        index = m_fontList->findText(current.left(current.lastIndexOf(QLatin1String(" ["))),
+                                     Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    m_fontList->setCurrentIndex(standsForDefaultGothic(m_fontList->itemText(index)) ? index : -1);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_centred)
+        return;
+    m_centred = true;
+    // A Wayland compositor places windows itself.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    centreOnScreen(QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                            frame.right() - client.right(), frame.bottom() - client.bottom()));
+    // An X11 window manager frames the window only now; centred again with
+    // each frame it gives it. A move by the user leaves the frame as it is.
+    FrameExtentsWatch::watch(windowHandle(), [this](const QMargins &frame) { centreOnScreen(frame); }, this);
+}
+
+void MainWindow::centreOnScreen(const QMargins &frame)
+{
+    const QScreen *target = screen();
+    if (!target)
+        return;
+    const QSize frameSize = size().grownBy(frame);
+    const QPoint frameTopLeft = centredFrameTopLeft(target->availableGeometry(), frameSize);
+    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
+}
+
+void MainWindow::focusReplacementWhenChosen(int choice)
+{
+    // So that the next key typed replaces the character.
+    if (choice != kReplacementChoice)
+        return;
+    m_replacementBox->setFocus(Qt::OtherFocusReason);
+    m_replacementBox->setSelection(0, int(m_replacementBox->text().size()));
+}
+
+void MainWindow::quit()
+{
+    close();
+}
+
+void MainWindow::endProgram()
+{
+    // A run in progress sees this at its next yield and stops there.
+    m_closing = true;
+    QCoreApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    endProgram();
+    event->accept();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && m_startButton->isEnabled() && !m_closing) {
+        m_startButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        // A held Enter repeats: one press is one run, or one message that
+        // stays until Enter is pressed again.
+        if (enter && key->isAutoRepeat())
+            return true;
+        // The replacement box holds one character: Enter there neither breaks
+        // the line nor starts a run.
+        if (enter && watched == m_replacementBox)
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::startRun()
+{
+    if (m_closing)
+        return;
+    const BannerSettings settings = gatherSettings();
+    if (const std::optional<SettingsRefusal> refusal = checkSettings(settings)) {
+        tell(QMessageBox::Information, refusal->message);
+        (refusal->error == SettingsError::ReplacementMissing ? m_replacementBox : m_textBox)
+            ->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+
+    setRunning(true);
+    RunProgress progress(*m_progressBox, &m_closing, m_services.eventInterval);
+    const BannerFileOutcome outcome =
+        writeBannerFile(m_services.bannerFilePath, settings, m_renderer, progress, m_services.lineWritten);
+    // The window is going away, and the lines finished so far are the file: do nothing more.
+    if (outcome.run.outcome == GenerateOutcome::Stopped || m_closing || terminationRequested()) {
+        if (!m_closing)
+            close();
+        return;
+    }
+    setRunning(false);
+    focusTextBox();
+
+    if (!outcome.ok()) {
+        tell(QMessageBox::Warning,
+             failureText(tr("ファイルを書き込めませんでした！"), outcome.file,
+                         tr("ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてから、"
+                            "もう一度はじめてください．")));
+        return;
+    }
+    if (isBlankBanner(settings.text, outcome.run))
+        tell(QMessageBox::Information, blankBannerMessage(m_renderer.fontFamily()));
+    // The opener ends when it likes; the window goes on meanwhile.
+    m_services.launchEditor(outcome.file.path, [window = QPointer<MainWindow>(this)](const IoResult &opened) {
+        if (window && !opened.ok())
+            window->showInViewer(opened);
+    });
+}
+
+void MainWindow::showInViewer(const IoResult &editorFailure)
+{
+    if (m_closing)
+        return;
+    if (!m_viewer)
+        m_viewer = std::make_unique<BannerViewerWindow>();
+    if (const IoResult shown = m_viewer->showBanner(editorFailure); !shown.ok())
+        tell(QMessageBox::Warning,
+             failureText(tr("エディタを起動できませんでした！"), editorFailure,
+                         tr("ファイルはできています．テキストエディタで開いてください．")));
+}
+
+BannerSettings MainWindow::gatherSettings() const
+{
+    BannerSettings settings;
+    settings.text = m_textBox->text();
+    settings.glyphMode = m_glyphChoice->checkedId() == kAutoChoice ? GlyphMode::Auto : GlyphMode::Specified;
+    settings.replacement = m_replacementBox->text();
+    settings.fontSize = m_sizeList->currentText().toDouble();
+    settings.fontName = m_fontList->currentText();
+    settings.italic = m_italicBox->isChecked();
+    settings.bold = m_boldBox->isChecked();
+    settings.horizontal = m_horizontalBox->isChecked();
+    return settings;
+}
+
+QList<QWidget *> MainWindow::inputControls() const
+{
+    return {m_textBox, m_replacementBox, m_sizeList, m_fontList, m_startButton, m_quitButton,
+            m_glyphChoice->button(kAutoChoice), m_glyphChoice->button(kReplacementChoice),
+            m_horizontalBox, m_italicBox, m_boldBox, m_glyphFrame, m_fontFrame};
+}
+
+void MainWindow::setRunning(bool running)
+{
+    // Nothing the user could change may move while a run reads it, nor start a second one.
+    for (QWidget *control : inputControls())
+        control->setEnabled(!running);
+    m_progressBox->reset();
+    m_progressBox->setVisible(running);
+}
+
+void MainWindow::focusTextBox()
+{
+    m_textBox->setFocus(Qt::OtherFocusReason);
+    m_textBox->setSelection(0, int(m_textBox->text().size()));
+}
+
+void MainWindow::tell(QMessageBox::Icon icon, const QString &text)
+{
+    m_services.showMessage(this, Message{icon, kCaption, text});
+}
+
+}  // namespace orvendal

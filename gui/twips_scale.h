@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+
+#include <cstdint>
+
+namespace orvendal {
+
+// The window is laid out in twips (1/1440 inch); the screen says how many
+// twips make one pixel.
+struct TwipsScale {
+    float perPixelX = 15;
+    float perPixelY = 15;
+
+    static TwipsScale fromScreen();
+
+    int toPixelsX(double twips) const;
+    int toPixelsY(double twips) const;
+    QRect toPixels(int left, int top, int width, int height) const;
+};
+
+// A colour written 0x00BBGGRR.
+QColor colourFromBgr(std::uint32_t bgr);
+
+}  // namespace orvendal

@@ -1,0 +1,27 @@
+#include "window_services.h"
+
+#include "banner_location.h"
+#include "banner_opener.h"
+
+namespace orvendal {
+
+void showMessageBox(QWidget *parent, const Message &message)
+{
+    QMessageBox box(message.icon, message.title, message.text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+MainWindowServices withDefaults(MainWindowServices services)
+{
+    if (!services.showMessage)
+        services.showMessage = showMessageBox;
+    if (!services.launchEditor)
+        services.launchEditor = [](const QString &path, EditorEnded ended) {
+            openBannerFile(path, editorCommandFor(path), std::move(ended));
+        };
+    if (services.bannerFilePath.isEmpty())
+        services.bannerFilePath = defaultBannerFilePath();
+    return services;
+}
+
+}  // namespace orvendal

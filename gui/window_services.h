@@ -1,0 +1,45 @@
+#pragma once
+
+#include "banner_opener.h"
+#include "io_result.h"
+
+#include <QMessageBox>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+
+class QWidget;
+
+namespace orvendal {
+
+// What the window tells the user: one box with one OK button.
+struct Message {
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QString title;
+    QString text;
+};
+
+using ShowMessage = std::function<void(QWidget *parent, const Message &message)>;
+// Opens the file in an editor without waiting, and tells `ended` the outcome.
+using LaunchEditor = std::function<void(const QString &path, EditorEnded ended)>;
+// Told the number of lines written so far, after each line of a run.
+using LineWritten = std::function<void(int lines)>;
+
+// What the window reaches outside itself for. An empty member takes the
+// default: a modal QMessageBox, the desktop's editor, the banner file of
+// defaultBannerFilePath().
+struct MainWindowServices {
+    ShowMessage showMessage;
+    LaunchEditor launchEditor;
+    QString bannerFilePath;
+    LineWritten lineWritten; // none by default; tests pace a run with it
+    // A run lets events through at most this often: every cell would cost
+    // more than the scan, and nobody sees the difference.
+    std::chrono::milliseconds eventInterval{5};
+};
+
+void showMessageBox(QWidget *parent, const Message &message);
+MainWindowServices withDefaults(MainWindowServices services);
+
+}  // namespace orvendal

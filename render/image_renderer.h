@@ -1,0 +1,61 @@
+#pragma once
+
+#include "text_renderer.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QStringList>
+
+#include <memory>
+
+namespace orvendal {
+
+class VerticalForms;
+
+// The renderer on a QImage drawn with QPainter: black text on white,
+// whatever the desktop's colour scheme, because the picture is never shown.
+class ImageRenderer final : public TextRenderer {
+public:
+    // At the primary screen's resolution.
+    ImageRenderer();
+    // At this resolution, whatever the screen's.
+    explicit ImageRenderer(Resolution resolution);
+    ~ImageRenderer() override;
+
+    Resolution resolution() const override { return m_resolution; }
+    void setFont(const FontRequest &font) override;
+    void preparePicture(QSize picture, QSize scanArea) override;
+    PixelView draw(const QString &text) override;
+
+    // The family really used for the font last set, which may differ from
+    // the one asked for.
+    QString fontFamily() const;
+    const QImage &image() const { return m_image; }
+
+private:
+    void resizeImage(int width, int height);
+    void widenImage(int width);
+    void clear();
+    PixelView view() const;
+
+    Resolution m_resolution;
+    QFont m_font;
+    QImage m_image;
+    int m_drawnWidth = 0;
+    // What the drawings since the last clear may have touched.
+    QRect m_dirty;
+    // What the scan reads; drawing is clipped to it.
+    QRect m_scanArea;
+    // Made when first turned on, and kept with the face of its font.
+    std::unique_ptr<VerticalForms> m_verticalForms;
+    bool m_useVerticalForms = false;
+};
+
+// The primary screen's resolution; 96 dots per inch when there is none.
+Resolution screenResolution();
+
+// The families a user may choose from, each face once, collated.
+QStringList installedFonts();
+
+}  // namespace orvendal

@@ -1,0 +1,170 @@
+#include "banner_location.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvendal;
+
+namespace {
+
+const QString kDesktopEntry = QStringLiteral("share/applications/" ORVENDAL_APP_ID ".desktop");
+
+bool makeFile(const QString &path)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly);
+}
+
+}  // namespace
+
+class TestBannerLocation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void path_data();
+    void path();
+    void directory_data();
+    void directory();
+    void installedDirectory_data();
+    void installedDirectory();
+    void defaultPathIsBesideAWritableProgram();
+    void installedCopyWritesToTheDocuments_data();
+    void installedCopyWritesToTheDocuments();
+
+private:
+    // Prefixes laid out as an installation leaves them, or nearly.
+    QTemporaryDir m_prefixes;
+};
+
+void TestBannerLocation::initTestCase()
+{
+    QVERIFY(m_prefixes.isValid());
+    const QDir root(m_prefixes.path());
+    QVERIFY(root.mkpath(QStringLiteral("installed/bin")));
+    QVERIFY(makeFile(root.filePath(QStringLiteral("installed/") + kDesktopEntry)));
+    QVERIFY(root.mkpath(QStringLiteral("bare/bin")));
+    QVERIFY(root.mkpath(QStringLiteral("other/bin")));
+    QVERIFY(makeFile(root.filePath(QStringLiteral("other/share/applications/org.example.Other.desktop"))));
+    // An unpacked copy whose folder is not bin/, beside an entry of ours.
+    QVERIFY(root.mkpath(QStringLiteral("unpacked/orvendal")));
+    QVERIFY(makeFile(root.filePath(QStringLiteral("unpacked/") + kDesktopEntry)));
+}
+
+void TestBannerLocation::path_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("plain directory") << "/opt/orvendal" << "/opt/orvendal/Vorlett（無題）.txt";
+    QTest::newRow("trailing separator") << "/opt/orvendal/" << "/opt/orvendal/Vorlett（無題）.txt";
+    QTest::newRow("root: no doubled separator") << "/" << "/Vorlett（無題）.txt";
+    QTest::newRow("spaces and quotes kept as they are")
+        << "/tmp/a b/\"$(x)\"" << "/tmp/a b/\"$(x)\"/Vorlett（無題）.txt";
+}
+
+void TestBannerLocation::path()
+{
+    QFETCH(QString, directory);
+    QTEST(bannerFilePath(directory), "path");
+}
+
+void TestBannerLocation::directory_data()
+{
+    QTest::addColumn<bool>("besideProgram");
+    QTest::addColumn<QString>("documents");
+    QTest::addColumn<QString>("directory");
+    const QString program = QStringLiteral("/opt/orvendal");
+    const QString documents = QStringLiteral("/home/u/ドキュメント");
+    QTest::newRow("an unpacked copy in a folder it can write: beside it") << true << documents << program;
+    QTest::newRow("an installed or read-only copy: the documents") << false << documents << documents;
+    QTest::newRow("no documents folder known: the program's, whose failure is named")
+        << false << QString() << program;
+}
+
+void TestBannerLocation::directory()
+{
+    QFETCH(bool, besideProgram);
+    QFETCH(QString, documents);
+    QTEST(bannerDirectory(QStringLiteral("/opt/orvendal"), besideProgram, documents), "directory");
+}
+
+void TestBannerLocation::installedDirectory_data()
+{
+    QTest::addColumn<QString>("directory"); // under the fixture prefixes, unless absolute
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("bin/ of a prefix with the desktop entry") << "installed/bin" << true;
+    QTest::newRow("the same, with a trailing separator") << "installed/bin/" << true;
+    QTest::newRow("the same, through ..") << "bare/bin/../../installed/bin" << true;
+    QTest::newRow("a bin/ that .. leads out of the installed prefix") << "installed/bin/../../bare/bin" << false;
+    QTest::newRow("a bin/ whose prefix has no desktop entry") << "bare/bin" << false;
+    QTest::newRow("a bin/ beside another program's entry") << "other/bin" << false;
+    QTest::newRow("a folder other than bin/ beside the entry") << "unpacked/orvendal" << false;
+    QTest::newRow("the build folder") << QCoreApplication::applicationDirPath() << false;
+}
+
+void TestBannerLocation::installedDirectory()
+{
+    QFETCH(QString, directory);
+    QTEST(isInstalledCopy(QDir(m_prefixes.path()).filePath(directory)), "installed");
+}
+
+void TestBannerLocation::defaultPathIsBesideAWritableProgram()
+{
+    // The tests run from the build tree, which is writable and not installed.
+    QVERIFY(QFileInfo(QCoreApplication::applicationDirPath()).isWritable());
+    QCOMPARE(defaultBannerFilePath(), bannerFilePath(QCoreApplication::applicationDirPath()));
+}
+
+void TestBannerLocation::installedCopyWritesToTheDocuments_data()
+{
+    // Prefixes other than the one configured, and bin/ folders the user can
+    // write, where a copy that judged by either would write beside itself.
+    QTest::addColumn<QString>("prefix"); // under the scratch folder
+    QTest::newRow("--prefix ~/.local") << "home/.local";
+    QTest::newRow("a prefix with spaces and non-ASCII") << "opt/オルヴェンダル 0.1";
+}
+
+void TestBannerLocation::installedCopyWritesToTheDocuments()
+{
+    QFETCH(QString, prefix);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString home = scratch.filePath(QStringLiteral("home"));
+    prefix = scratch.filePath(prefix);
+
+    QProcess install;
+    install.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    install.start(QStringLiteral(ORVENDAL_CMAKE), {"--install", ORVENDAL_BUILD_DIR, "--prefix", prefix});
+    QVERIFY(install.waitForFinished(120000));
+    QCOMPARE(install.exitCode(), 0);
+    const QString bin = QDir(prefix).filePath(QStringLiteral("bin"));
+    QVERIFY(QFileInfo::exists(QDir(bin).filePath(QStringLiteral("orvendal"))));
+    QVERIFY(QFileInfo(bin).isWritable());
+    QVERIFY(isInstalledCopy(bin));
+
+    // Run from the installed bin/, as the window program would be.
+    const QString probe = QDir(bin).filePath(QStringLiteral("orvendal_banner_path_probe"));
+    QVERIFY(QFile::copy(QStringLiteral(ORVENDAL_BANNER_PATH_PROBE), probe));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(home).filePath(QStringLiteral(".config")));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(probe, QStringList());
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+
+    // No user-dirs.dirs: the documents folder is ~/Documents, made when missing.
+    const QString documents = QDir(home).filePath(QStringLiteral("Documents"));
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(), bannerFilePath(documents));
+    QVERIFY(QFileInfo(documents).isDir());
+}
+
+QTEST_GUILESS_MAIN(TestBannerLocation)
+#include "tst_banner_location.moc"

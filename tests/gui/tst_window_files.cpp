@@ -1,0 +1,192 @@
+// The banner file where a disk or a folder stands in the way, through the real
+// window and through orvendal-banner. The tests run as root, so every failure
+// is one that permission bits do not make: a read-only or full mount, a device.
+#include "banner_location.h"
+#include "banner_process.h"
+#include "file_contents.h"
+#include "main_window_harness.h"
+#include "program_translations.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QScopeGuard>
+
+#include <cerrno>
+
+using namespace orvendal;
+using namespace orvendal::testing;
+
+namespace {
+
+const QString kFileName = QStringLiteral("Vorlett（無題）.txt");
+const QString kHeadline = QStringLiteral("ファイルを書き込めませんでした！");
+const QString kAdvice = QStringLiteral("ディスクの空きと、ファイルやフォルダに書き込めるかを確かめて");
+
+// A tmpfs mounted for one test, unmounted with it. Empty when mounting is not allowed.
+struct Mount {
+    QString point;
+    ~Mount()
+    {
+        if (!point.isEmpty())
+            QProcess::execute(QStringLiteral("umount"), {point});
+    }
+    bool mount(const QString &where, const QString &options)
+    {
+        if (!QDir().mkpath(where)
+            || QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", options, "tmpfs", where}) != 0)
+            return false;
+        point = where;
+        return true;
+    }
+};
+
+// Puts the obstacle in place for a banner file in `directory`; false when it cannot be made here.
+bool makeObstacle(const QString &obstacle, const QString &directory, Mount &mount)
+{
+    if (obstacle == "read-only mount")
+        return mount.mount(directory, QStringLiteral("ro,size=64k"));
+    // Room for the first lines of the banner but not for all of them.
+    if (obstacle == "disk fills mid-run") {
+        // With an older banner on it, which a failed run must leave alone.
+        if (!mount.mount(directory, QStringLiteral("size=4k")))
+            return false;
+        QFile older(QDir(directory).filePath(kFileName));
+        return older.open(QIODevice::WriteOnly) && older.write("an older banner\r\n") > 0;
+    }
+    if (obstacle == "full device at the path")
+        return QDir().mkpath(directory)
+            && QFile::link(QStringLiteral("/dev/full"), QDir(directory).filePath(kFileName));
+    return false;
+}
+
+void removeObstacle(const QString &obstacle, const QString &directory, Mount &mount)
+{
+    if (!mount.point.isEmpty()) {
+        QProcess::execute(QStringLiteral("umount"), {mount.point});
+        mount.point.clear();
+    }
+    if (obstacle == "full device at the path")
+        QFile::remove(QDir(directory).filePath(kFileName));
+}
+
+}  // namespace
+
+class TestWindowFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void failureSaysWhatAndWhatToDo_data();
+    void failureSaysWhatAndWhatToDo();
+    void specialCharactersInTheDirectory_data();
+    void specialCharactersInTheDirectory();
+};
+
+void TestWindowFiles::failureSaysWhatAndWhatToDo_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::newRow("read-only mount") << "read-only mount";
+    QTest::newRow("disk fills mid-run") << "disk fills mid-run";
+    QTest::newRow("full device at the path") << "full device at the path";
+}
+
+void TestWindowFiles::failureSaysWhatAndWhatToDo()
+{
+    QFETCH(QString, obstacle);
+
+    QTemporaryDir scratch;
+    const QString directory = scratch.filePath(QStringLiteral("program"));
+    const QString path = QDir(directory).filePath(kFileName);
+    Mount mount;
+    if (!makeObstacle(obstacle, directory, mount))
+        QSKIP("the obstacle cannot be made here (mounting not allowed?)");
+
+    // What stood at the path before, read only where it is a file: a device never ends.
+    const auto contents = [&] { return QFileInfo(path).isFile() ? fileContents(path) : QByteArray(); };
+    const QByteArray before = contents();
+    const bool wasSymlink = QFileInfo(path).isSymLink();
+    const auto unchanged = [&] { return contents() == before && QFileInfo(path).isSymLink() == wasSymlink; };
+
+    auto h = makeHarness(path);
+    QVERIFY(h);
+    // 25 characters at 40 points: about 9 k, more than the small mount holds.
+    h->edit("textBox")->setText(QStringLiteral("abcdefghijklmnopqrstuvwxy"));
+    h->setSize(40);
+    h->run();
+
+    QCOMPARE(h->messages.size(), 1);
+    const Message &message = h->messages[0];
+    QCOMPARE(message.icon, QMessageBox::Warning);
+    QCOMPARE(message.title, QStringLiteral("Orvendal"));
+    const QStringList parts = message.text.split(u'\n');
+    QCOMPARE(parts.size(), 4);
+    QCOMPARE(parts[0], kHeadline);
+    QCOMPARE(parts[1], path);
+    QVERIFY2(parts[2].size() > 2 && parts[2].startsWith(u'（'), qPrintable(parts[2]));
+    QVERIFY2(parts[3].startsWith(kAdvice), qPrintable(parts[3]));
+    QVERIFY(h->editorPaths.isEmpty());
+    QCOMPARE(h->enabledControls(), kInputControls);
+    QVERIFY(h->control("progressBox")->isHidden());
+    QVERIFY(h->control("textBox")->hasFocus());
+    QVERIFY(unchanged());
+
+    // The command says the same, and leaves what stood there alone too.
+    const CommandOutcome outcome = runCommand({"--size", "40", "-o", path, "abcdefghijklmnopqrstuvwxy"});
+    QCOMPARE(outcome.exitCode, 1);
+    QVERIFY2(outcome.err.contains(path) && outcome.err.contains(kAdvice), qPrintable(outcome.err));
+    QVERIFY(unchanged());
+    if (obstacle == "disk fills mid-run") {
+        QVERIFY2(parts[2].contains(qt_error_string(ENOSPC)), qPrintable(parts[2]));
+        // The command gives the system's reason in the language it speaks in this locale.
+        const ProgramTranslations commandLanguage(QLocale::system());
+        QVERIFY2(outcome.err.contains(qt_error_string(ENOSPC)), qPrintable(outcome.err));
+    }
+
+    // Usable again: once the disk has room the next run opens the editor.
+    removeObstacle(obstacle, directory, mount);
+    h->run();
+    QCOMPARE(h->messages.size(), 1);
+    QCOMPARE(h->editorPaths, QStringList{path});
+    const BannerLayout layout = layoutFor(QStringLiteral("abcdefghijklmnopqrstuvwxy"), h->fontName(), 40,
+                                          false, false, true);
+    QCOMPARE(readFileLines(path).size(), layout.bandCount() + 1); // and the empty piece after the last CR LF
+}
+
+void TestWindowFiles::specialCharactersInTheDirectory_data()
+{
+    QTest::addColumn<QString>("directory");
+    QTest::newRow("spaces") << "my banners";
+    QTest::newRow("quotes") << "it's \"quoted\"";
+    QTest::newRow("command substitution") << "$(touch pwned) `touch pwned`";
+    QTest::newRow("non-ASCII") << "バナー Ünïcødé";
+    QTest::newRow("everything at once") << " a 'b' \"c\" $(touch pwned); & | * ? 日本 ";
+}
+
+void TestWindowFiles::specialCharactersInTheDirectory()
+{
+    QFETCH(QString, directory);
+
+    QTemporaryDir scratch;
+    QVERIFY(QDir(scratch.path()).mkdir(directory));
+    const QString path = bannerFilePath(scratch.filePath(directory));
+    auto h = makeHarness(path);
+    QVERIFY(h);
+    h->edit("textBox")->setText(QStringLiteral("A"));
+    h->setSize(20);
+    h->run();
+
+    QVERIFY2(h->messages.isEmpty(), qPrintable(h->messages.value(0).text));
+    QCOMPARE(h->editorPaths, QStringList{path});
+    QVERIFY(QFileInfo(h->editorPaths[0]).isFile());
+    QVERIFY(!readFileLines(path).isEmpty());
+    QVERIFY(!QFile::exists(scratch.filePath(QStringLiteral("pwned"))));
+    QVERIFY(!QFile::exists(QStringLiteral("pwned")));
+
+    const QString commandFile = bannerFilePath(scratch.filePath(directory)) + QStringLiteral(".command");
+    const CommandOutcome outcome = runCommand({"--size", "20", "-o", commandFile, "A"});
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY(QFileInfo(commandFile).isFile());
+}
+
+QTEST_MAIN(TestWindowFiles)
+#include "tst_window_files.moc"

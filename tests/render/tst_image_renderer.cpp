@@ -1,0 +1,392 @@
+#include "banner_settings.h"
+#include "cell_scan.h"
+#include "dark_pixel.h"
+#include "engine_banner.h"
+#include "image_renderer.h"
+
+#include <QPainter>
+#include <QTest>
+
+#include <vector>
+
+using namespace orvendal;
+using namespace orvendal::testing;
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+
+FontRequest fontOf(const QString &family, double points, bool bold = false, bool italic = false)
+{
+    FontRequest font;
+    font.family = family;
+    font.points = points;
+    font.bold = bold;
+    font.italic = italic;
+    return font;
+}
+
+// The box of every pixel of the picture that is not white paper.
+QRect inkBox(const QImage &image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (row[x] != kWhite)
+                box |= QRect(x, y, 1, 1);
+    }
+    return box;
+}
+
+// The banner of the text, every dark cell a '#'.
+QStringList markedBanner(const QString &text, const QString &font, double points)
+{
+    return engineBanner(markedSettingsFor(text, font, points, QStringLiteral("#")));
+}
+
+// Columns of the banner that hold ink in the given lines.
+QList<int> inkColumns(const QStringList &lines)
+{
+    QList<int> columns;
+    for (const QString &line : lines)
+        for (int i = 0; i < line.size(); ++i)
+            if (line[i] == u'#' && !columns.contains(i))
+                columns.append(i);
+    std::sort(columns.begin(), columns.end());
+    return columns;
+}
+
+}  // namespace
+
+class TestImageRenderer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithTheDefaultGothicMatchedToAnInstalledFamily();
+    void windowsFontNamesMatchInstalledFamilies_data();
+    void windowsFontNamesMatchInstalledFamilies();
+    void viewIsThePicture();
+    void touchedHoldsAllInk_data();
+    void touchedHoldsAllInk();
+    void drawsAllOfTheText_data();
+    void drawsAllOfTheText();
+    void nextDrawingClearsThePrevious_data();
+    void nextDrawingClearsThePrevious();
+    void drawnWidthReachesTheLastCharacter_data();
+    void drawnWidthReachesTheLastCharacter();
+    void scanOfTheViewMatchesItsPixels_data();
+    void scanOfTheViewMatchesItsPixels();
+    void colourIsBlueGreenRed();
+    void squareCharacterInkFormsABox();
+    void letterIInkIsANarrowStroke();
+    void resolutionIsTheScreensUnlessTold_data();
+    void resolutionIsTheScreensUnlessTold();
+};
+
+void TestImageRenderer::startsWithTheDefaultGothicMatchedToAnInstalledFamily()
+{
+    ImageRenderer renderer;
+    QCOMPARE(renderer.fontFamily(), QStringLiteral("IPAGothic"));
+    QVERIFY(installedFonts().contains(renderer.fontFamily()));
+    QCOMPARE(renderer.resolution().twipsPerPixelX, 15.0f); // the offscreen screen has 96 dots per inch
+    QCOMPARE(renderer.resolution().twipsPerPixelY, 15.0f);
+}
+
+void TestImageRenderer::windowsFontNamesMatchInstalledFamilies_data()
+{
+    QTest::addColumn<QString>("requested");
+    QTest::addColumn<QString>("used");
+    QTest::newRow("full-width gothic") << "ＭＳ ゴシック" << "IPAGothic";
+    QTest::newRow("latin gothic") << "MS Gothic" << "IPAGothic";
+    QTest::newRow("full-width proportional") << "ＭＳ Ｐゴシック" << "IPAPGothic";
+    QTest::newRow("latin proportional") << "MS PGothic" << "IPAPGothic";
+    QTest::newRow("nothing chosen") << "" << "IPAGothic";
+}
+
+void TestImageRenderer::windowsFontNamesMatchInstalledFamilies()
+{
+    QFETCH(QString, requested);
+    ImageRenderer renderer;
+    renderer.setFont(fontOf(QStringLiteral("DejaVu Sans"), 20)); // the name set before is not kept
+    renderer.setFont(fontOf(requested, 20));
+    QTEST(renderer.fontFamily(), "used");
+}
+
+void TestImageRenderer::viewIsThePicture()
+{
+    ImageRenderer renderer;
+    renderer.setFont(fontOf(QStringLiteral("IPAGothic"), 20));
+    renderer.preparePicture(QSize(34, 30), QSize(28, 28));
+    const PixelView view = renderer.draw(QStringLiteral("口"));
+    const QImage &image = renderer.image();
+    QCOMPARE(image.size(), QSize(34, 30));
+    QCOMPARE(QSize(view.width, view.height), image.size());
+    QCOMPARE(view.wordsPerLine * 4, image.bytesPerLine());
+    QCOMPARE(static_cast<const void *>(view.bits), static_cast<const void *>(image.constBits()));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            QCOMPARE(view.pixel(x, y), PixelView::colourFromRgb32(image.pixel(x, y)));
+    QCOMPARE(view.pixel(33, 29), 0x00FFFFFF);
+    QCOMPARE(view.pixel(34, 0), kInvalidColour);
+    QCOMPARE(view.pixel(0, 30), kInvalidColour);
+    QCOMPARE(view.pixel(-1, 0), kInvalidColour);
+    QCOMPARE(view.pixel(0, -1), kInvalidColour);
+}
+
+void TestImageRenderer::touchedHoldsAllInk_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("plain squares") << "■■" << "IPAGothic" << false << false;
+    // Slanted, heavy strokes and their smoothing reach furthest past the text's box.
+    QTest::newRow("bold italic leaning W") << "WWW" << "DejaVu Sans" << true << true;
+    QTest::newRow("stacked combining marks") << "e\u0301\u0301\u0301\u0323\u0323" << "DejaVu Sans" << false << true;
+    QTest::newRow("colour emoji") << "😀" << "IPAGothic" << false << false;
+    QTest::newRow("wider than the picture") << QString(12, u'■') << "IPAGothic" << true << true;
+}
+
+void TestImageRenderer::touchedHoldsAllInk()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    ImageRenderer renderer;
+    renderer.setFont(fontOf(family, 40, bold, italic));
+    // Nothing clips the drawing: the scan reads all of the picture.
+    renderer.preparePicture(QSize(267, 67), QSize(267, 67));
+    const PixelView view = renderer.draw(text);
+    const QRect ink = inkBox(renderer.image());
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(view.touched.contains(ink), qPrintable(QStringLiteral("ink (%1, %2) to (%3, %4)")
+                                                        .arg(ink.left()).arg(ink.top())
+                                                        .arg(ink.right()).arg(ink.bottom())));
+    QVERIFY(QRect(0, 0, view.width, view.height).contains(view.touched));
+    // The cells a scan reads for the drawing lie in the picture: past its
+    // edge a pixel counts as dark.
+    QVERIFY2(view.width >= 2 * ((view.drawnWidth + 1) / 2),
+             qPrintable(QStringLiteral("%1 pixels wide, drawn %2").arg(view.width).arg(view.drawnWidth)));
+}
+
+void TestImageRenderer::drawsAllOfTheText_data()
+{
+    touchedHoldsAllInk_data();
+}
+
+void TestImageRenderer::drawsAllOfTheText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    ImageRenderer renderer;
+    renderer.setFont(fontOf(family, 40, bold, italic));
+    renderer.preparePicture(QSize(267, 67), QSize(267, 67));
+    (void)renderer.draw(text);
+    const QImage &drawn = renderer.image();
+
+    // The same text drawn by Qt with nothing clipped, on a picture twice as
+    // wide: neither the renderer's clip, which lets it clear only what it
+    // touched, nor its widened picture may cut off any of it.
+    QImage expected(2 * drawn.width(), drawn.height(), QImage::Format_RGB32);
+    expected.setDotsPerMeterX(drawn.dotsPerMeterX());
+    expected.setDotsPerMeterY(drawn.dotsPerMeterY());
+    expected.fill(Qt::white);
+    QFont font;
+    font.setStyleHint(QFont::AnyStyle, QFont::PreferAntialias);
+    font.setPointSizeF(40);
+    font.setFamilies({family});
+    font.setBold(bold);
+    font.setItalic(italic);
+    QPainter painter(&expected);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(0, 0, expected.width(), expected.height()),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, text);
+    painter.end();
+    QVERIFY(!inkBox(expected).isEmpty());
+    QCOMPARE(inkBox(drawn), inkBox(expected));
+    QVERIFY(drawn == expected.copy(drawn.rect()));
+}
+
+void TestImageRenderer::nextDrawingClearsThePrevious_data()
+{
+    touchedHoldsAllInk_data();
+}
+
+void TestImageRenderer::nextDrawingClearsThePrevious()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    const FontRequest font = fontOf(family, 40, bold, italic);
+    ImageRenderer renderer;
+    renderer.setFont(font);
+    renderer.preparePicture(QSize(267, 67), QSize(267, 67));
+    (void)renderer.draw(text);
+    (void)renderer.draw(text);
+    QVERIFY(!inkBox(renderer.image()).isEmpty());
+    (void)renderer.draw(QString());
+    QVERIFY(inkBox(renderer.image()).isEmpty());
+
+    // A smaller drawing after a larger one: as on a fresh picture.
+    (void)renderer.draw(text);
+    (void)renderer.draw(QStringLiteral("."));
+    ImageRenderer fresh;
+    fresh.setFont(font);
+    fresh.preparePicture(QSize(267, 67), QSize(267, 67));
+    (void)fresh.draw(QStringLiteral("."));
+    const QImage &after = renderer.image();
+    QCOMPARE(inkBox(after), inkBox(fresh.image()));
+    QCOMPARE(after.copy(fresh.image().rect()), fresh.image());
+}
+
+void TestImageRenderer::drawnWidthReachesTheLastCharacter_data()
+{
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<int>("scannedCharacters");
+    QTest::addColumn<int>("pictureCharacters");
+    // 40 points: the gothic's square is 53 pixels wide, an em.
+    QTest::newRow("within the scan") << 2 << 2 << 3;
+    QTest::newRow("past the scan area") << 4 << 1 << 5;
+    QTest::newRow("past the picture, which widens") << 6 << 1 << 2;
+}
+
+void TestImageRenderer::drawnWidthReachesTheLastCharacter()
+{
+    QFETCH(int, characters);
+    QFETCH(int, scannedCharacters);
+    QFETCH(int, pictureCharacters);
+    ImageRenderer renderer;
+    renderer.setFont(fontOf(QStringLiteral("IPAGothic"), 40));
+    const int em = 53;
+    renderer.preparePicture(QSize(pictureCharacters * em, 67), QSize(scannedCharacters * em, 66));
+    const PixelView view = renderer.draw(QString(characters, u'口'));
+
+    // The square's ink ends within its em, and all of it is drawn: the scan
+    // reads a drawing past its area as far as the drawing reaches.
+    QVERIFY2(std::abs(view.drawnWidth - characters * em) <= 1, qPrintable(QString::number(view.drawnWidth)));
+    QVERIFY(view.width >= view.drawnWidth);
+    QCOMPARE(view.width, renderer.image().width());
+    QCOMPARE(view.height, 67);
+    const QRect ink = inkBox(renderer.image());
+    QVERIFY2(ink.right() < view.drawnWidth && ink.right() > view.drawnWidth - em / 4,
+             qPrintable(QString::number(ink.right())));
+    QVERIFY(view.touched.contains(ink));
+}
+
+void TestImageRenderer::scanOfTheViewMatchesItsPixels_data()
+{
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("cells");
+    // The picture is 34 x 30 pixels: cells 0 to 16 lie inside it.
+    QTest::newRow("a band across the strokes") << 8 << 17;
+    QTest::newRow("past the right edge") << 4 << 22;
+    QTest::newRow("the last rows and beyond") << 28 << 17;
+    QTest::newRow("wholly below the picture") << 32 << 5;
+}
+
+void TestImageRenderer::scanOfTheViewMatchesItsPixels()
+{
+    QFETCH(int, top);
+    QFETCH(int, cells);
+    ImageRenderer renderer;
+    renderer.setFont(fontOf(QStringLiteral("IPAGothic"), 20, true, true));
+    renderer.preparePicture(QSize(34, 30), QSize(34, 30));
+    const PixelView view = renderer.draw(QStringLiteral("口"));
+    const QImage &image = renderer.image();
+
+    std::vector<CellCode> scanned(std::size_t(cells), CellCode(255));
+    const int darkCells = scanBand(view, top, scanned);
+    int expectedDark = 0;
+    for (int cell = 0; cell < cells; ++cell) {
+        int dark[2] = {0, 0};
+        for (int row = 0; row < 4; ++row) {
+            for (int x = 2 * cell; x < 2 * cell + 2; ++x) {
+                const int y = top + row;
+                dark[row / 2] += image.valid(x, y) ? isDarkPixel(PixelView::colourFromRgb32(image.pixel(x, y)))
+                                                   : 1; // outside the picture
+            }
+        }
+        expectedDark += dark[0] + dark[1] > 0;
+        QCOMPARE(int(scanned[std::size_t(cell)]), int(cellCode(dark[0], dark[1])));
+    }
+    QCOMPARE(darkCells, expectedDark);
+}
+
+void TestImageRenderer::colourIsBlueGreenRed()
+{
+    QCOMPARE(PixelView::colourFromRgb32(qRgb(0x11, 0x22, 0x33)), 0x00332211);
+    QCOMPARE(PixelView::colourFromRgb32(qRgb(255, 255, 255)), 0x00FFFFFF);
+}
+
+void TestImageRenderer::squareCharacterInkFormsABox()
+{
+    const QStringList lines = markedBanner(QStringLiteral("口"), QStringLiteral("IPAGothic"), 50);
+    // 50 pt: an em of 66.7 pixels, 17 bands of 34 cells.
+    QCOMPARE(lines.size(), 17);
+    QCOMPARE(lines.first().size(), 34);
+
+    QList<int> inkRows;
+    for (int row = 0; row < lines.size(); ++row)
+        if (lines[row].contains(u'#'))
+            inkRows.append(row);
+    QVERIFY2(inkRows.size() >= 10, qPrintable(lines.join(u'\n')));
+    // The top and bottom strokes run across; the rows between show the two sides only.
+    const QString top = lines[inkRows.first() + 1];
+    const QString middle = lines[(inkRows.first() + inkRows.last()) / 2];
+    QVERIFY2(top.count(u'#') >= 20, qPrintable(lines.join(u'\n')));
+    const QList<int> sides = inkColumns({middle});
+    QVERIFY2(sides.size() >= 2 && sides.size() <= 8, qPrintable(lines.join(u'\n')));
+    QVERIFY2(sides.last() - sides.first() >= 20, qPrintable(lines.join(u'\n')));
+    QVERIFY2(!middle.mid(sides.first() + 4, 12).contains(u'#'), qPrintable(lines.join(u'\n')));
+}
+
+void TestImageRenderer::letterIInkIsANarrowStroke()
+{
+    const QStringList lines = markedBanner(QStringLiteral("I"), QStringLiteral("DejaVu Sans"), 50);
+    const QList<int> columns = inkColumns(lines);
+    QVERIFY2(!columns.isEmpty(), qPrintable(lines.join(u'\n')));
+    // DejaVu's I is a plain stem about a seventh of an em wide, near the left.
+    QVERIFY2(columns.size() <= 6, qPrintable(lines.join(u'\n')));
+    QVERIFY2(columns.first() <= 6, qPrintable(lines.join(u'\n')));
+    qsizetype inkRows = 0;
+    for (const QString &line : lines)
+        inkRows += line.contains(u'#');
+    QVERIFY2(inkRows >= 10, qPrintable(lines.join(u'\n')));
+}
+
+void TestImageRenderer::resolutionIsTheScreensUnlessTold_data()
+{
+    QTest::addColumn<bool>("told");
+    QTest::addColumn<float>("twipsPerPixel");
+    QTest::newRow("the screen's, as the window draws") << false << screenResolution().twipsPerPixelX;
+    QTest::newRow("192 dpi, as the command is told") << true << 7.5f;
+    QTest::newRow("72 dpi") << true << 20.0f;
+}
+
+void TestImageRenderer::resolutionIsTheScreensUnlessTold()
+{
+    QFETCH(bool, told);
+    QFETCH(float, twipsPerPixel);
+    ImageRenderer renderer = told ? ImageRenderer(Resolution{twipsPerPixel, twipsPerPixel}) : ImageRenderer();
+    QCOMPARE(renderer.resolution().twipsPerPixelX, twipsPerPixel);
+    QCOMPARE(renderer.resolution().twipsPerPixelY, twipsPerPixel);
+
+    // The glyphs are drawn at that resolution too: 口 at 30 points is about
+    // two thirds of its em of 600 twips tall.
+    renderer.setFont(fontOf(QStringLiteral("IPAGothic"), 30));
+    const int side = int(std::ceil(1000 / twipsPerPixel));
+    renderer.preparePicture(QSize(side, side), QSize(side, side));
+    (void)renderer.draw(QStringLiteral("口"));
+    const QRect ink = inkBox(renderer.image());
+    const double inkTwips = ink.height() * twipsPerPixel;
+    QVERIFY2(inkTwips > 0.6 * 600 && inkTwips < 0.95 * 600, qPrintable(QString::number(inkTwips)));
+}
+
+QTEST_MAIN(TestImageRenderer)
+#include "tst_image_renderer.moc"

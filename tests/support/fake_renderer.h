@@ -1,0 +1,45 @@
+#pragma once
+
+#include "text_renderer.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <vector>
+
+namespace orvendal::testing {
+
+// ASCII art in place of real font rendering. Each character is drawn as the
+// art registered for it ('#' black, '+' grey 127, '-' grey 128, anything else
+// white), characters side by side from the left edge; the view it hands back
+// says the drawing touched exactly the art's dark pixels' bounding box.
+class FakeRenderer final : public TextRenderer {
+public:
+    explicit FakeRenderer(float twipsPerPixel = 15) : m_resolution{twipsPerPixel, twipsPerPixel} {}
+
+    void setArt(const QString &character, const QStringList &rows) { m_art.insert(character, rows); }
+    // A picture narrower than the layout asks for, so the scan runs past its edge.
+    void forceWidth(int pixels) { m_forcedWidth = pixels; }
+
+    const QStringList &drawn() const { return m_drawn; }
+    const FontRequest &font() const { return m_font; }
+    QSize pictureSize() const { return {m_width, m_height}; }
+
+    Resolution resolution() const override { return m_resolution; }
+    void setFont(const FontRequest &font) override { m_font = font; }
+    void preparePicture(QSize picture, QSize scanArea) override;
+    // A text wider than the picture widens it, unless forceWidth holds it.
+    PixelView draw(const QString &text) override;
+
+private:
+    Resolution m_resolution;
+    FontRequest m_font;
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<std::uint32_t> m_pixels; // RGB32
+    QHash<QString, QStringList> m_art;
+    QStringList m_drawn;
+    int m_forcedWidth = -1;
+};
+
+}  // namespace orvendal::testing
