@@ -1,8 +1,8 @@
 #include "display_width.h"
 
-#include <QTextBoundaryFinder>
+#include "east_asian_width.h"
 
-#include <unicode/uchar.h>
+#include <QTextBoundaryFinder>
 
 namespace orvendal {
 
@@ -14,8 +14,8 @@ bool isWideCharacter(QStringView character)
     const char32_t first = unit.isHighSurrogate() && character.size() > 1
         ? QChar::surrogateToUcs4(unit, character[1])
         : unit.unicode();
-    const int width = u_getIntPropertyValue(UChar32(first), UCHAR_EAST_ASIAN_WIDTH);
-    return width == U_EA_FULLWIDTH || width == U_EA_WIDE;
+    const EastAsianWidth width = eastAsianWidth(first);
+    return width == EastAsianWidth::Fullwidth || width == EastAsianWidth::Wide;
 }
 
 int displayWidth(const QString &line)

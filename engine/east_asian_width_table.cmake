@@ -1,9 +1,9 @@
 # Writes a C++ header with the East Asian Width of every code point that is
 # Fullwidth, Wide or Ambiguous, read from the Unicode Character Database's
-# EastAsianWidth.txt (Debian's unicode-data: /usr/share/unicode). It stands in
-# for ICU where there is none to link (Windows), and with the same data file
-# as the ICU it replaces it gives the same answers.
-# Usage: cmake -DINPUT=EastAsianWidth.txt -DOUTPUT=east_asian_width_table.h -P east_asian_width.cmake
+# EastAsianWidth.txt (Debian's unicode-data: /usr/share/unicode), for
+# east_asian_width.cpp. Generated at build time rather than taken from ICU so
+# that every platform, Windows included, has the same data without a library.
+# Usage: cmake -DINPUT=EastAsianWidth.txt -DOUTPUT=east_asian_width_table.h -P east_asian_width_table.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT INPUT OR NOT OUTPUT)
   message(FATAL_ERROR "usage: cmake -DINPUT=EastAsianWidth.txt -DOUTPUT=header.h -P ${CMAKE_CURRENT_LIST_FILE}")
@@ -45,7 +45,7 @@ macro(flush)
   if(NOT out_class STREQUAL "")
     math(EXPR _f "${out_first}" OUTPUT_FORMAT HEXADECIMAL)
     math(EXPR _l "${out_last}" OUTPUT_FORMAT HEXADECIMAL)
-    string(APPEND body "    {${_f}, ${_l}, Width::${out_class}},\n")
+    string(APPEND body "    {${_f}, ${_l}, EastAsianWidth::${out_class}},\n")
     math(EXPR count "${count} + 1")
   endif()
   set(out_class "")
@@ -135,39 +135,28 @@ if(next LESS_EQUAL 0x10FFFF)
 endif()
 flush()
 
-file(WRITE "${OUTPUT}.tmp" "// Generated from EastAsianWidth-${version}.txt by east_asian_width.cmake.
+file(WRITE "${OUTPUT}.tmp" "// Generated from EastAsianWidth-${version}.txt by east_asian_width_table.cmake.
 #pragma once
 
-#include <algorithm>
+#include \"east_asian_width.h\"
+
 #include <array>
 
-namespace orvendal::east_asian_width {
-
-// Neutral, Narrow and Halfwidth are one class here: none of them is wide.
-enum class Width : unsigned char { Other, Ambiguous, Wide, Fullwidth };
+namespace orvendal::east_asian_width_table {
 
 struct Range {
     char32_t first;
     char32_t last;
-    Width width;
+    EastAsianWidth width;
 };
 
 inline constexpr char kUnicodeVersion[] = \"${version}\";
 
+// In order, none overlapping; code points in none of them are Other.
 inline constexpr std::array<Range, ${count}> kRanges{{
 ${body}}};
 
-constexpr Width of(char32_t codePoint)
-{
-    const auto *after = std::upper_bound(kRanges.begin(), kRanges.end(), codePoint,
-                                         [](char32_t point, const Range &range) { return point < range.first; });
-    if (after == kRanges.begin())
-        return Width::Other;
-    const Range &range = *(after - 1);
-    return codePoint <= range.last ? range.width : Width::Other;
-}
-
-}  // namespace orvendal::east_asian_width
+}  // namespace orvendal::east_asian_width_table
 ")
 # Only a changed table touches the header, so its users are not rebuilt.
 file(COPY_FILE "${OUTPUT}.tmp" "${OUTPUT}" ONLY_IF_DIFFERENT)
