@@ -130,7 +130,7 @@ int runBannerCommand(const BannerOptions &options, std::FILE *in, std::FILE *out
             return kExitFailed;
         }
     } else {
-        const BannerFileOutcome outcome = writeBannerFile(options.outputPath, makeBanners);
+        const BannerFileOutcome outcome = writeBannerFile(options.outputPath, makeBanners, bannerEncodingFor(settings));
         if (!outcome.ok())
             return failed(err, outcome.file);
     }

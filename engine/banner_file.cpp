@@ -63,11 +63,17 @@ private:
 BannerFile::BannerFile() = default;
 BannerFile::~BannerFile() = default; // an uncommitted QSaveFile removes its temporary file
 
-IoResult BannerFile::open(const QString &path)
+IoResult BannerFile::open(const QString &path, BannerEncoding encoding)
 {
     m_file.reset();
     m_path = path;
     m_pending.clear();
+    if (encoding == BannerEncoding::Utf8WithBom) {
+        m_encoder = QStringEncoder(QStringConverter::Utf8);
+        m_pending = QByteArrayLiteral("\xEF\xBB\xBF");
+    } else {
+        m_encoder = QStringEncoder(QStringConverter::System);
+    }
     m_status = IoResult::success(path);
 
     const QString target = resolvedPath(path);
@@ -157,10 +163,11 @@ IoResult BannerFile::fail(const QString &reason)
     return m_status;
 }
 
-BannerFileOutcome writeBannerFile(const QString &path, const std::function<GenerateResult(LineSink &)> &make)
+BannerFileOutcome writeBannerFile(const QString &path, const std::function<GenerateResult(LineSink &)> &make,
+                                  BannerEncoding encoding)
 {
     BannerFile file;
-    if (IoResult opened = file.open(path); !opened.ok())
+    if (IoResult opened = file.open(path, encoding); !opened.ok())
         return {GenerateResult{GenerateOutcome::SinkFailed, 0}, opened};
     const GenerateResult run = make(file);
     if (run.outcome == GenerateOutcome::SinkFailed) {
@@ -176,7 +183,7 @@ BannerFileOutcome writeBannerFile(const QString &path, const BannerSettings &set
     return writeBannerFile(path, [&](LineSink &file) {
         CountedLines lines(file, onLine);
         return makeBanner(settings, renderer, lines, progress);
-    });
+    }, bannerEncodingFor(settings));
 }
 
 }  // namespace orvendal
