@@ -1,5 +1,6 @@
 #include "font_substitutes.h"
 #include "main_window.h"
+#include "platform_rendering.h"
 #include "program_translations.h"
 #include "termination_signals.h"
 
@@ -8,6 +9,9 @@
 
 int main(int argc, char *argv[])
 {
+    // A platform the user or a test names is kept.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !orvendal::windowPlatform().isEmpty())
+        qputenv("QT_QPA_PLATFORM", orvendal::windowPlatform());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvendal"));
     // The Wayland app id, by which the desktop finds the launcher and its icon.

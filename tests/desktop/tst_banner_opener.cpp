@@ -35,9 +35,16 @@ void TestBannerOpener::openerGetsThePathUnchanged()
     // The opener writes its last argument to a file, as it received it.
     QTemporaryDir dir;
     const QString received = dir.filePath(QStringLiteral("received"));
+#ifdef Q_OS_WIN
+    // Spaces, non-ASCII and cmd.exe's own characters, which must mean nothing:
+    // a program that takes its arguments as Windows splits them.
+    const QString path = QStringLiteral("C:\\Users\\山田 太郎\\a&b ^c %PATH% (d)\\Vorlett（無題）.txt");
+    const EditorCommand command{QStringLiteral(ORVENDAL_ARGUMENT_RECORDER), {received, path}};
+#else
     const QString path = QStringLiteral("/tmp/a b/$(touch pwned); \"q\" 'r' `s`/Vorlett（無題）.txt");
     const EditorCommand command{QStringLiteral("sh"),
                                 {QStringLiteral("-c"), QStringLiteral("printf %s \"$1\" > \"$0\""), received, path}};
+#endif
     QList<IoResult> outcomes;
     QVERIFY(openBannerFile(path, command, [&outcomes](const IoResult &result) { outcomes.append(result); }));
     QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 60000);
@@ -53,6 +60,12 @@ void TestBannerOpener::failureSaysWhyInTheProgramsWords_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("reason"); // %1: the opener's path
 
+#ifdef Q_OS_WIN
+    // Notepad's status has no documented meaning; the program is named.
+    QTest::newRow("an opener's status 3") << "open-text.exe" << 3
+                                          << "エディタを開くプログラムが失敗しました（%1 の終了ステータス 3）";
+    return;
+#endif
     // xdg-open's own statuses say what went wrong.
     QTest::newRow("xdg-open: the file is missing")
         << "xdg-open" << 2 << "開くファイルが見つかりませんでした（%1 の終了ステータス 2）";
@@ -76,15 +89,21 @@ void TestBannerOpener::failureSaysWhyInTheProgramsWords()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString program = dir.filePath(opener);
+    const QString path = dir.filePath(QStringLiteral("Vorlett（無題）.txt"));
+#ifdef Q_OS_WIN
+    QVERIFY(QFile::copy(QStringLiteral(ORVENDAL_ARGUMENT_RECORDER), program));
+    const QStringList arguments{QStringLiteral("--exit=%1").arg(status), path};
+#else
+    const QStringList arguments{path};
     QFile script(program);
     QVERIFY(script.open(QIODevice::WriteOnly));
     QVERIFY(script.write(QStringLiteral("#!/bin/sh\nexit %1\n").arg(status).toLatin1()) > 0);
     script.close();
     QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+#endif
 
-    const QString path = dir.filePath(QStringLiteral("Vorlett（無題）.txt"));
     QList<IoResult> outcomes;
-    QVERIFY(openBannerFile(path, EditorCommand{program, {path}},
+    QVERIFY(openBannerFile(path, EditorCommand{program, arguments},
                            [&outcomes](const IoResult &result) { outcomes.append(result); }));
     QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 60000);
     QCOMPARE(outcomes[0].path, path);
