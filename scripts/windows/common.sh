@@ -17,6 +17,15 @@ windows_install_packages() {
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null 2>&1; then
+    # Nothing here can become root: say what root has to run, and stop with
+    # apt-get's own status for an install that could not happen.
+    echo "$0: these packages are missing, and installing them needs root (there is no sudo):" >&2
+    echo "  ${missing[*]}" >&2
+    echo "Run this as root, then start again:" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 100
+  fi
   echo "Installing: ${missing[*]}" >&2
   windows_sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive windows_sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
