@@ -7,7 +7,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-build_dir=$1 qt=$2 dist=$3
+build_dir=$(cd "$1" && pwd) qt=$2
+mkdir -p "$3"
+dist=$(cd "$3" && pwd)
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
 name=orvendal-$version-windows-x64
@@ -50,8 +52,8 @@ dirs=$(cd "$stage" && find . -mindepth 1 -type d | sed 's|^\./||' | LC_ALL=C sor
 : >"$lists/uninstall.nsh"
 while IFS= read -r rel; do
   win=${rel//\//\\}
-  folder=$(dirname "$win")
-  [ "$folder" = . ] && folder= || folder=\\$folder
+  folder=$(dirname "$rel")
+  if [ "$folder" = . ]; then folder=; else folder=\\${folder//\//\\}; fi
   printf 'SetOutPath "$INSTDIR%s"\nFile "%s"\n' "$folder" "$stage/$rel" >>"$lists/install.nsh"
   printf 'Delete "$INSTDIR\\%s"\n' "$win" >>"$lists/uninstall.nsh"
 done <<<"$files"
