@@ -16,7 +16,9 @@ QByteArray windowPlatform()
 QByteArray headlessPlatform()
 {
 #ifdef Q_OS_WIN
-    return QByteArrayLiteral("windows:fontengine=freetype");
+    // Aware of the system's DPI only, by the older call: no window is ever
+    // shown, and Wine refuses the per-monitor one with a warning on stderr.
+    return QByteArrayLiteral("windows:fontengine=freetype:dpiawareness=1");
 #else
     return QByteArrayLiteral("offscreen");
 #endif

@@ -87,7 +87,9 @@ void TestWindowFiles::failureSaysWhatAndWhatToDo_data()
     QTest::addColumn<QString>("obstacle");
     QTest::newRow("read-only mount") << "read-only mount";
     QTest::newRow("disk fills mid-run") << "disk fills mid-run";
-    QTest::newRow("full device at the path") << "full device at the path";
+#ifdef Q_OS_LINUX
+    QTest::newRow("full device at the path") << "full device at the path"; // /dev/full
+#endif
 }
 
 void TestWindowFiles::failureSaysWhatAndWhatToDo()
@@ -156,10 +158,16 @@ void TestWindowFiles::specialCharactersInTheDirectory_data()
 {
     QTest::addColumn<QString>("directory");
     QTest::newRow("spaces") << "my banners";
-    QTest::newRow("quotes") << "it's \"quoted\"";
     QTest::newRow("command substitution") << "$(touch pwned) `touch pwned`";
     QTest::newRow("non-ASCII") << "バナー Ünïcødé";
+#ifdef Q_OS_WIN
+    // Windows' names hold no quotes, |, * or ?, nor end in a space.
+    QTest::newRow("quotes") << "it's";
+    QTest::newRow("everything at once") << " a 'b' $(touch pwned); & %PATH% ^ 日本";
+#else
+    QTest::newRow("quotes") << "it's \"quoted\"";
     QTest::newRow("everything at once") << " a 'b' \"c\" $(touch pwned); & | * ? 日本 ";
+#endif
 }
 
 void TestWindowFiles::specialCharactersInTheDirectory()
