@@ -1,7 +1,9 @@
 #include "banner_options.h"
 #include "command_run.h"
 #include "command_arguments.h"
+#include "platform_rendering.h"
 #include "program_translations.h"
+#include "standard_streams.h"
 #include "terminal.h"
 
 #include <QByteArray>
@@ -39,11 +41,13 @@ void printLines(std::FILE *stream, const QStringList &lines)
 int main(int argc, char *argv[])
 {
     const CommandArguments decoded = decodeCommandArguments(argc, argv);
+    prepareStandardStreams();
 
-    // Always off-screen: the command must run where there is no display at
-    // all. Qt gets the program's name only: every other argument is the
-    // user's, and Qt would take -platform or -reverse for its own.
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    // Never a window: the command must run where there is no display at all
+    // (off-screen; on Windows the system's fonts through FreeType, which needs
+    // no window either). Qt gets the program's name only: every other
+    // argument is the user's, and Qt would take -platform or -reverse for its own.
+    qputenv("QT_QPA_PLATFORM", headlessPlatform());
     // The banner must not depend on the desktop the command runs in: the
     // resolution is the command's own, and Qt's scaling would also change
     // how glyphs are hinted.

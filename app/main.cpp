@@ -1,5 +1,6 @@
 #include "font_substitutes.h"
 #include "main_window.h"
+#include "platform_rendering.h"
 #include "program_translations.h"
 #include "termination_signals.h"
 #include "window_options.h"
@@ -12,6 +13,10 @@
 
 int main(int argc, char *argv[])
 {
+    // A platform the user or a test names is kept.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !orvendal::windowPlatform().isEmpty())
+        qputenv("QT_QPA_PLATFORM", orvendal::windowPlatform());
+
     {
         // Answered without a display: QApplication would abort without one.
         QCoreApplication core(argc, argv);

@@ -43,6 +43,10 @@ WindowOptions parseWindowOptions(const QStringList &arguments)
 
 bool hasDisplay(const QStringList &arguments)
 {
+#ifdef Q_OS_WIN
+    Q_UNUSED(arguments);
+    return true; // every Windows session has its desktop
+#endif
     if (arguments.contains(QStringLiteral("-platform")) || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return true;
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");

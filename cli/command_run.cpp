@@ -1,5 +1,6 @@
 #include "command_run.h"
 
+#include "banner_encoding.h"
 #include "banner_file.h"
 #include "banner_layout.h"
 #include "banner_options.h"
@@ -88,7 +89,10 @@ class BannerOutput {
 public:
     BannerOutput(const QString &path, std::FILE *out) : m_path(path), m_out(out), m_stream(out) {}
 
-    IoResult open() { return m_path.isEmpty() ? IoResult::success(QString()) : m_file.open(m_path); }
+    IoResult open(BannerEncoding encoding)
+    {
+        return m_path.isEmpty() ? IoResult::success(QString()) : m_file.open(m_path, encoding);
+    }
     LineSink &lines() { return m_path.isEmpty() ? static_cast<LineSink &>(m_stream) : m_file; }
     bool toFile() const { return !m_path.isEmpty(); }
 
@@ -149,7 +153,7 @@ int runBannerCommand(const BannerOptions &options, std::FILE *in, std::FILE *out
                                 .arg(settings.fontName, renderer.fontFamily())));
 
     BannerOutput output(options.outputPath, out);
-    if (IoResult opened = output.open(); !opened.ok())
+    if (IoResult opened = output.open(bannerEncodingFor(settings)); !opened.ok())
         return failed(err, opened);
 
     SilentProgress progress;

@@ -31,6 +31,9 @@ QString bannerFilePath(const QString &directory)
 bool isInstalledCopy(const QString &programDirectory)
 {
     const QDir program(QDir::cleanPath(QFileInfo(programDirectory).absoluteFilePath()));
+#ifdef Q_OS_WIN
+    return QFileInfo::exists(program.filePath(QString::fromUtf16(kWindowsUninstallerName)));
+#endif
     if (program.dirName() != u"bin")
         return false;
     return QFileInfo::exists(

@@ -7,13 +7,16 @@
 namespace orvendal {
 
 // "Vorlett（無題）.txt" in the given directory, joined with one separator,
-// made absolute: an opener could take a path starting with "-" for an option.
+// made absolute (an opener could take a path starting with "-" for an option),
+// in the system's separators ("\\" on Windows).
 QString bannerFilePath(const QString &directory);
 
-// Whether the program in this folder is an installed copy: a bin/ folder
-// whose prefix holds Orvendal's desktop entry, under whatever prefix it was
-// installed. Decided from where the program runs, never from where it was
-// meant to go when it was built.
+// Whether the program in this folder is an installed copy, told by what the
+// installation leaves beside it: on Linux a bin/ folder whose prefix holds
+// Orvendal's desktop entry, under whatever prefix it was installed; on
+// Windows a folder holding the setup's uninstaller, wherever the user chose
+// to install (the portable zip has none). Decided from where the program
+// runs, never from where it was meant to go when it was built.
 bool isInstalledCopy(const QString &programDirectory);
 
 // The folder the window's banner goes into: the program's own when
@@ -39,5 +42,8 @@ QString defaultBannerFilePath();
 // called before each banner is written, so a folder removed meanwhile is
 // made again. A failure names the folder that could not be made and why.
 IoResult makeFoldersFor(const QString &path);
+
+// The uninstaller the Windows setup puts beside the programs.
+inline constexpr char16_t kWindowsUninstallerName[] = u"uninstall.exe";
 
 }  // namespace orvendal

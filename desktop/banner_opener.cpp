@@ -16,6 +16,8 @@ namespace orvendal {
 EditorCommand editorCommandFor(const QString &path)
 {
 #ifdef Q_OS_WIN
+    // QProcess quotes the path as one argument (spaces and all), and Notepad
+    // takes its whole command line after its name as one file.
     return {QStringLiteral("notepad"), {path}};
 #else
     // The desktop's default application for text files.
@@ -50,7 +52,11 @@ QProcess *openBannerFile(const QString &path, const EditorCommand &command, Edit
 {
     using End = OpenerOutcome::End;
     const QString program = command.program;
-    if (QStandardPaths::findExecutable(program).isEmpty()) {
+    // Started by the path found on PATH: Windows' own search would try the
+    // program's folder and the current one first, where a stray notepad.exe
+    // could stand.
+    const QString executable = QStandardPaths::findExecutable(program);
+    if (executable.isEmpty()) {
         // Told from the event loop like every other outcome.
         QTimer::singleShot(0, [path, program, ended] { ended({path, End::Missing, program, 0, QString()}); });
         return nullptr;
@@ -58,7 +64,7 @@ QProcess *openBannerFile(const QString &path, const EditorCommand &command, Edit
     // No parent: a QProcess destroyed while it runs kills it, and with it an
     // editor still open on the banner.
     auto *process = new QProcess;
-    process->setProgram(program);
+    process->setProgram(executable);
     process->setArguments(command.arguments);
     // The editor may outlive this program: it must not read or write pipes
     // that nobody serves any more.

@@ -80,12 +80,19 @@ private:
 BannerFile::BannerFile() = default;
 BannerFile::~BannerFile() = default; // an uncommitted replacement throws itself away
 
-IoResult BannerFile::open(const QString &path)
+IoResult BannerFile::open(const QString &path, BannerEncoding encoding)
 {
     discard();
     m_path = path;
     m_target = path;
     m_lines = 0;
+    m_pending.clear();
+    if (encoding == BannerEncoding::Utf8WithBom) {
+        m_encoder = QStringEncoder(QStringConverter::Utf8);
+        m_pending = QByteArrayLiteral("\xEF\xBB\xBF");
+    } else {
+        m_encoder = QStringEncoder(QStringConverter::System);
+    }
     m_status = IoResult::success(path);
 
     // Named as given: /dev/stdout leads to a pipe that has no name.
@@ -203,10 +210,11 @@ IoResult BannerFile::fail(const QString &reason, IoResult::Kind kind)
     return m_status;
 }
 
-BannerFileOutcome writeBannerFile(const QString &path, const std::function<GenerateResult(LineSink &)> &make)
+BannerFileOutcome writeBannerFile(const QString &path, const std::function<GenerateResult(LineSink &)> &make,
+                                  BannerEncoding encoding)
 {
     BannerFile file;
-    if (IoResult opened = file.open(path); !opened.ok())
+    if (IoResult opened = file.open(path, encoding); !opened.ok())
         return {GenerateResult{GenerateOutcome::SinkFailed, 0}, opened};
     const GenerateResult run = make(file);
     // A run stopped before its first line has nothing to put in the banner's place.
@@ -225,7 +233,7 @@ BannerFileOutcome writeBannerFile(const QString &path, const BannerSettings &set
     return writeBannerFile(path, [&](LineSink &file) {
         CountedLines lines(file, onLine);
         return makeBanner(settings, renderer, lines, progress);
-    });
+    }, bannerEncodingFor(settings));
 }
 
 }  // namespace orvendal

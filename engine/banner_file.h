@@ -1,5 +1,6 @@
 #pragma once
 
+#include "banner_encoding.h"
 #include "io_result.h"
 #include "line_sink.h"
 #include "make_banner.h"
@@ -20,8 +21,8 @@ struct BannerSettings;
 class ProgressSink;
 class TextRenderer;
 
-// The banner file of one run: one CR LF line per band in the system's
-// multibyte encoding. Lines go to a temporary file beside the banner, which
+// The banner file of one run: one CR LF line per band, in the system's
+// multibyte encoding or in UTF-8 after a BOM (BannerEncoding). Lines go to a temporary file beside the banner, which
 // takes the banner's place only at commit, so a failed, killed or
 // concurrent run never leaves a mixed or half-written banner. A device or a
 // pipe standing at the path is written directly: it cannot be replaced.
@@ -32,7 +33,7 @@ public:
     // Without commit, what was written is thrown away.
     ~BannerFile() override;
 
-    IoResult open(const QString &path);
+    IoResult open(const QString &path, BannerEncoding encoding = BannerEncoding::SystemCodePage);
     IoResult writeLine(const QString &line);
     // Puts the lines written so far in the banner's place: the whole banner
     // after a complete run, the finished lines of a stopped one.
@@ -75,10 +76,11 @@ struct [[nodiscard]] BannerFileOutcome {
 // Makes the file at `path` from what `make` hands its line sink: the file is
 // replaced whole when the run completes or is stopped after its first line
 // (the lines finished so far), and left as it was otherwise.
-BannerFileOutcome writeBannerFile(const QString &path, const std::function<GenerateResult(LineSink &)> &make);
+BannerFileOutcome writeBannerFile(const QString &path, const std::function<GenerateResult(LineSink &)> &make,
+                                  BannerEncoding encoding = BannerEncoding::SystemCodePage);
 
-// The same for the banner of the settings; `onLine` is told how many lines
-// the file has taken, after each.
+// The same for the banner of the settings, in the encoding that holds its
+// glyphs; `onLine` is told how many lines the file has taken, after each.
 BannerFileOutcome writeBannerFile(const QString &path, const BannerSettings &settings, TextRenderer &renderer,
                                   ProgressSink &progress, const std::function<void(int lines)> &onLine = {});
 

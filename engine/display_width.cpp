@@ -1,9 +1,10 @@
 #include "display_width.h"
 
+#include "east_asian_width.h"
+#include "emoji_presentation.h"
+
 #include <QLocale>
 #include <QTextBoundaryFinder>
-
-#include <unicode/uchar.h>
 
 namespace orvendal {
 
@@ -29,11 +30,11 @@ bool isWideCharacter(QStringView character, AmbiguousWidth ambiguous)
     const qsizetype next = pair ? 2 : 1;
     if (next < character.size() && character[next] == u'\uFE0F')
         return true; // the emoji presentation selector
-    if (u_hasBinaryProperty(UChar32(first), UCHAR_EMOJI_PRESENTATION))
+    if (hasEmojiPresentation(first))
         return true;
-    const int width = u_getIntPropertyValue(UChar32(first), UCHAR_EAST_ASIAN_WIDTH);
-    return width == U_EA_FULLWIDTH || width == U_EA_WIDE
-        || (width == U_EA_AMBIGUOUS && ambiguous == AmbiguousWidth::Wide);
+    const EastAsianWidth width = eastAsianWidth(first);
+    return width == EastAsianWidth::Fullwidth || width == EastAsianWidth::Wide
+        || (width == EastAsianWidth::Ambiguous && ambiguous == AmbiguousWidth::Wide);
 }
 
 int displayWidth(const QString &line, AmbiguousWidth ambiguous)

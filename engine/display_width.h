@@ -17,9 +17,10 @@ enum class AmbiguousWidth {
 AmbiguousWidth ambiguousWidthIn(const QLocale &locale);
 
 // Whether a user-perceived character takes two columns in a terminal or a
-// fixed-pitch editor, as ICU's Unicode data has it: its first code point is
-// East Asian Width F or W (＠, あ, 😀), or has an emoji presentation of its
-// own or through U+FE0F after it (❤️), or is of ambiguous width read wide.
+// fixed-pitch editor, as the Unicode data the build read has it: its first
+// code point is East Asian Width F or W (＠, あ, 😀), or has an emoji
+// presentation of its own or through U+FE0F after it (❤️), or is of
+// ambiguous width read wide.
 bool isWideCharacter(QStringView character, AmbiguousWidth ambiguous = AmbiguousWidth::Narrow);
 
 // The columns a line takes there: two for every wide character, one for

@@ -59,22 +59,28 @@ void registerFontSubstitutes()
     std::call_once(once, [] {
         // Qt only consults these when the family itself is not installed, so
         // on Windows the real MS fonts still win.
+        // Each Windows name first stands for the other (a font database that
+        // lists only the English one, or only the Japanese); then, on a
+        // Windows without the MS gothics (an English one without the Japanese
+        // supplemental fonts), its own later Japanese faces; then Debian's.
         const QStringList gothic = {
-            QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("VL Gothic"),
-            QStringLiteral("TakaoGothic"), QStringLiteral("Noto Sans Mono CJK JP"),
+            QStringLiteral("BIZ UDGothic"), QStringLiteral("BIZ UDゴシック"), QStringLiteral("Yu Gothic"),
+            QStringLiteral("Meiryo"), QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"),
+            QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic"), QStringLiteral("Noto Sans Mono CJK JP"),
             QStringLiteral("Noto Sans CJK JP"),
         };
         const QStringList proportional = {
-            QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("VL PGothic"),
-            QStringLiteral("TakaoPGothic"), QStringLiteral("Noto Sans CJK JP"),
+            QStringLiteral("BIZ UDPGothic"), QStringLiteral("BIZ UDPゴシック"), QStringLiteral("Yu Gothic"),
+            QStringLiteral("Meiryo"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
+            QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic"), QStringLiteral("Noto Sans CJK JP"),
         };
-        for (const QString &name : gothicNames())
-            QFont::insertSubstitutions(name, gothic);
-        for (const QString &name : proportionalGothicNames())
-            QFont::insertSubstitutions(name, proportional);
+        for (const QStringList &names : {gothicNames(), proportionalGothicNames()}) {
+            const QStringList &standIns = names == gothicNames() ? gothic : proportional;
+            QFont::insertSubstitutions(names[0], QStringList{names[1]} + standIns);
+            QFont::insertSubstitutions(names[1], QStringList{names[0]} + standIns);
+        }
         // The window's own font: a fixed-pitch bitmap face that Linux lacks.
-        QFont::insertSubstitutions(QStringLiteral("FixedSys"),
-                                   QStringList{gothic.first(), QStringLiteral("DejaVu Sans Mono")});
+        QFont::insertSubstitutions(QStringLiteral("FixedSys"), gothic + QStringList{QStringLiteral("DejaVu Sans Mono")});
     });
 }
 

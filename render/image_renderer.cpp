@@ -53,6 +53,10 @@ ImageRenderer::ImageRenderer(Resolution resolution) : m_resolution(resolution)
 {
     registerFontSubstitutes();
     m_font.setStyleHint(QFont::AnyStyle, QFont::PreferAntialias);
+    // Light, vertical-only hinting, what Debian's fontconfig gives by default,
+    // stated rather than left to the platform: FreeType hints fully on
+    // Windows, and the same font must give the same banner everywhere.
+    m_font.setHintingPreference(QFont::PreferVerticalHinting);
     FontRequest font;
     font.points = 72;
     setFont(font);

@@ -15,7 +15,7 @@ run_packages=(
   qt6-base-dev libgl-dev
   qt6-tools-dev qt6-l10n-tools  # Qt Linguist's CMake functions and lrelease
   libharfbuzz-dev  # the fonts' vertical forms
-  libicu-dev       # East Asian Width of the replacement character
+  unicode-data     # East Asian Width of the replacement character, read at build time
   libxcb1-dev      # the frame an X11 window manager gives the window
   libfontconfig-dev  # which foundries' entries in the font list are one face
   # What the programs use when they run: the default gothic, the desktop's

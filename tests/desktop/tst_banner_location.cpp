@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,12 +61,22 @@ void TestBannerLocation::initTestCase()
     // An unpacked copy whose folder is not bin/, beside an entry of ours.
     QVERIFY(root.mkpath(QStringLiteral("unpacked/orvendal")));
     QVERIFY(makeFile(root.filePath(QStringLiteral("unpacked/") + kDesktopEntry)));
+    // Windows: a folder the setup installed into, and one it did not.
+    QVERIFY(makeFile(root.filePath(QStringLiteral("setup/Orvendal/") + QString::fromUtf16(kWindowsUninstallerName))));
+    QVERIFY(root.mkpath(QStringLiteral("zip/orvendal-0.1.0-windows-x64")));
 }
 
 void TestBannerLocation::path_data()
 {
     QTest::addColumn<QString>("directory");
     QTest::addColumn<QString>("path");
+#ifdef Q_OS_WIN
+    QTest::newRow("plain directory") << "C:/Orvendal" << "C:\\Orvendal\\Vorlett（無題）.txt";
+    QTest::newRow("trailing separator") << "C:\\Orvendal\\" << "C:\\Orvendal\\Vorlett（無題）.txt";
+    QTest::newRow("drive root: no doubled separator") << "C:\\" << "C:\\Vorlett（無題）.txt";
+    QTest::newRow("spaces and non-ASCII kept as they are")
+        << "C:/Users/山田 太郎/Documents" << "C:\\Users\\山田 太郎\\Documents\\Vorlett（無題）.txt";
+#else
     QTest::newRow("plain directory") << "/opt/orvendal" << "/opt/orvendal/Vorlett（無題）.txt";
     QTest::newRow("trailing separator") << "/opt/orvendal/" << "/opt/orvendal/Vorlett（無題）.txt";
     QTest::newRow("root: no doubled separator") << "/" << "/Vorlett（無題）.txt";
@@ -73,6 +84,7 @@ void TestBannerLocation::path_data()
         << "/tmp/a b/\"$(x)\"" << "/tmp/a b/\"$(x)\"/Vorlett（無題）.txt";
     QTest::newRow("relative, as an option would start: made absolute")
         << "-docs" << QDir::current().filePath("-docs/Vorlett（無題）.txt");
+#endif
 }
 
 void TestBannerLocation::path()
@@ -105,6 +117,14 @@ void TestBannerLocation::installedDirectory_data()
 {
     QTest::addColumn<QString>("directory"); // under the fixture prefixes, unless absolute
     QTest::addColumn<bool>("installed");
+#ifdef Q_OS_WIN
+    QTest::newRow("the setup's folder, with its uninstaller") << "setup/Orvendal" << true;
+    QTest::newRow("the same, with a trailing separator") << "setup/Orvendal/" << true;
+    QTest::newRow("the portable zip, unpacked") << "zip/orvendal-0.1.0-windows-x64" << false;
+    QTest::newRow("bin/ of a Linux prefix means nothing there") << "installed/bin" << false;
+    QTest::newRow("the build folder") << QCoreApplication::applicationDirPath() << false;
+    return;
+#endif
     QTest::newRow("bin/ of a prefix with the desktop entry") << "installed/bin" << true;
     QTest::newRow("the same, with a trailing separator") << "installed/bin/" << true;
     QTest::newRow("the same, through ..") << "bare/bin/../../installed/bin" << true;
@@ -185,6 +205,23 @@ void TestBannerLocation::installedCopyWritesToTheDocuments_data()
 void TestBannerLocation::installedCopyWritesToTheDocuments()
 {
     QFETCH(QString, prefix);
+#ifdef Q_OS_WIN
+    // The setup's layout, the probe beside the uninstaller: Documents, the
+    // known folder, whatever the folder is called.
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString folder = scratch.filePath(prefix);
+    QVERIFY(makeFile(QDir(folder).filePath(QString::fromUtf16(kWindowsUninstallerName))));
+    const QString probe = QDir(folder).filePath(QStringLiteral("orvendal_banner_path_probe.exe"));
+    QVERIFY(QFile::copy(QStringLiteral(ORVENDAL_BANNER_PATH_PROBE), probe));
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(probe, QStringList());
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(), bannerFilePath(documents));
+#else
     QFETCH(QString, userDirs);
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
@@ -224,6 +261,7 @@ void TestBannerLocation::installedCopyWritesToTheDocuments()
     const QString documents = QDir(home).filePath(QStringLiteral("Documents"));
     QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(), bannerFilePath(documents));
     QVERIFY(!QFileInfo::exists(documents));
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestBannerLocation)

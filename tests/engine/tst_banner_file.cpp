@@ -16,6 +16,10 @@
 #include <cerrno>
 #include <thread>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,6 +29,8 @@
 
 using namespace orvendal;
 using namespace orvendal::testing;
+
+Q_DECLARE_METATYPE(orvendal::BannerEncoding)
 
 namespace {
 
@@ -53,6 +59,10 @@ private slots:
     void linesEndWithCrLf();
     void replacesALongerFile();
     void fullWidthReplacementIsEncoded();
+    void utf8FileStartsWithItsMark();
+    void encodingHoldsEveryCharacter_data();
+    void encodingHoldsEveryCharacter();
+    void runWithoutRoomInTheCodePageIsUtf8();
     void failure_data();
     void failure();
     void failedFileRefusesFurtherLines();
@@ -103,9 +113,79 @@ void TestBannerFile::fullWidthReplacementIsEncoded()
     const QString path = bannerFilePath(dir.path());
     QVERIFY(writeBanner(path, {QStringLiteral(" ＠＠ ")}).ok());
 #ifdef Q_OS_WIN
-    QSKIP("The system encoding is the ANSI code page there.");
-#endif
+    // The ANSI code page: Shift_JIS on a Japanese Windows.
+    if (GetACP() != 932)
+        QSKIP("The ANSI code page is not 932 (the test is run with LANG=ja_JP.UTF-8 under Wine)");
+    QCOMPARE(fileContents(path), QByteArray(" \x81\x97\x81\x97 \r\n")); // U+FF20 in CP932
+#else
     QCOMPARE(fileContents(path), QByteArray(" \xEF\xBC\xA0\xEF\xBC\xA0 \r\n")); // U+FF20 in UTF-8
+#endif
+}
+
+void TestBannerFile::utf8FileStartsWithItsMark()
+{
+    QTemporaryDir dir;
+    const QString path = bannerFilePath(dir.path());
+    BannerFile file;
+    QVERIFY(file.open(path, BannerEncoding::Utf8WithBom).ok());
+    QVERIFY(file.writeLine(QStringLiteral(" 😀")).ok());
+    QVERIFY(file.writeLine(QStringLiteral("😀 ")).ok());
+    QVERIFY(file.commit().ok());
+    QCOMPARE(fileContents(path), QByteArray("\xEF\xBB\xBF \xF0\x9F\x98\x80\r\n\xF0\x9F\x98\x80 \r\n"));
+}
+
+void TestBannerFile::encodingHoldsEveryCharacter_data()
+{
+    // What each code page holds; UTF-8 (Linux) holds them all.
+    QTest::addColumn<QString>("characters");
+    QTest::addColumn<BannerEncoding>("inCp932");
+    QTest::addColumn<BannerEncoding>("inCp1252");
+    constexpr auto system = BannerEncoding::SystemCodePage;
+    constexpr auto utf8 = BannerEncoding::Utf8WithBom;
+    QTest::newRow("the automatic glyphs") << QStringLiteral(" .,^'`\"_aVrxnYeT1") << system << system;
+    QTest::newRow("full-width at and ideographic space") << QStringLiteral("＠\u3000") << system << utf8;
+    QTest::newRow("kanji") << QStringLiteral("米 ") << system << utf8;
+    QTest::newRow("accented Latin: no best-fit look-alike") << QStringLiteral("é ") << utf8 << system;
+    QTest::newRow("emoji outside the BMP") << QStringLiteral("😀\u3000") << utf8 << utf8;
+}
+
+void TestBannerFile::encodingHoldsEveryCharacter()
+{
+    QFETCH(QString, characters);
+#ifdef Q_OS_WIN
+    QFETCH(BannerEncoding, inCp932);
+    QFETCH(BannerEncoding, inCp1252);
+    const UINT codePage = GetACP();
+    if (codePage != 932 && codePage != 1252)
+        QSKIP("Only code pages 932 and 1252 are tabled");
+    QCOMPARE(bannerEncodingFor(characters), codePage == 932 ? inCp932 : inCp1252);
+#else
+    QCOMPARE(bannerEncodingFor(characters), BannerEncoding::SystemCodePage);
+#endif
+}
+
+void TestBannerFile::runWithoutRoomInTheCodePageIsUtf8()
+{
+    // An emoji replacement: CP932 and CP1252 lack it, UTF-8 has it.
+    QTemporaryDir dir;
+    const QString path = bannerFilePath(dir.path());
+    BannerSettings settings;
+    settings.text = QStringLiteral("X");
+    settings.fontSize = 20;
+    settings.glyphMode = GlyphMode::Specified;
+    settings.replacement = QStringLiteral("😀");
+    FakeRenderer renderer;
+    renderer.setArt(QStringLiteral("X"), {"##", "##"});
+    RecordingProgressSink progress;
+    QVERIFY(writeBannerFile(path, settings, renderer, progress).ok());
+    const QByteArray bytes = fileContents(path);
+    const QByteArray mark("\xEF\xBB\xBF");
+#ifdef Q_OS_WIN
+    QVERIFY2(bytes.startsWith(mark), "UTF-8 with its mark where the code page lacks the emoji");
+#else
+    QVERIFY2(!bytes.startsWith(mark), "the system's UTF-8 has no mark");
+#endif
+    QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("😀")));
 }
 
 void TestBannerFile::failure_data()
@@ -115,7 +195,10 @@ void TestBannerFile::failure_data()
     QTest::newRow("a directory where the file should be") << "directory";
     QTest::newRow("a parent that is a regular file") << "file parent";
     QTest::newRow("a parent that does not exist") << "missing parent";
+#ifdef Q_OS_UNIX
+    // QFile::link makes a shell shortcut on Windows, no link the system follows.
     QTest::newRow("a symlink loop in the file's place") << "symlink loop";
+#endif
 }
 
 void TestBannerFile::failure()
@@ -232,6 +315,9 @@ void TestBannerFile::replacedWholeOrNotAtAll()
 
 void TestBannerFile::symlinkTargetIsReplaced()
 {
+#ifdef Q_OS_WIN
+    QSKIP("QFile::link makes a shell shortcut on Windows, no link the system follows");
+#endif
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("elsewhere.txt"));
     const QString path = bannerFilePath(dir.path());

@@ -928,6 +928,9 @@ void TestMainWindow::openerOutcomeDecidesTheViewer_data()
 
 void TestMainWindow::openerOutcomeDecidesTheViewer()
 {
+#ifdef Q_OS_WIN
+    QSKIP("The stand-in openers are POSIX programs (true, sh); tst_banner_opener checks Windows' outcomes");
+#endif
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
     QFETCH(OpenerOutcome::End, end);

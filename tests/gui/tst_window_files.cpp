@@ -95,8 +95,12 @@ void TestWindowFiles::failureSaysWhatAndWhatToDo_data()
     QTest::addColumn<QString>("obstacle");
     QTest::newRow("read-only mount") << "read-only mount";
     QTest::newRow("disk fills mid-run") << "disk fills mid-run";
-    QTest::newRow("full device at the path") << "full device at the path";
+#ifdef Q_OS_LINUX
+    QTest::newRow("full device at the path") << "full device at the path"; // /dev/full
+#endif
+#ifdef Q_OS_UNIX
     QTest::newRow("pipe nobody reads at the path") << "pipe nobody reads at the path";
+#endif
 }
 
 void TestWindowFiles::failureSaysWhatAndWhatToDo()
@@ -206,10 +210,16 @@ void TestWindowFiles::specialCharactersInTheDirectory_data()
 {
     QTest::addColumn<QString>("directory");
     QTest::newRow("spaces") << "my banners";
-    QTest::newRow("quotes") << "it's \"quoted\"";
     QTest::newRow("command substitution") << "$(touch pwned) `touch pwned`";
     QTest::newRow("non-ASCII") << "バナー Ünïcødé";
+#ifdef Q_OS_WIN
+    // Windows' names hold no quotes, |, * or ?, nor end in a space.
+    QTest::newRow("quotes") << "it's";
+    QTest::newRow("everything at once") << " a 'b' $(touch pwned); & %PATH% ^ 日本";
+#else
+    QTest::newRow("quotes") << "it's \"quoted\"";
     QTest::newRow("everything at once") << " a 'b' \"c\" $(touch pwned); & | * ? 日本 ";
+#endif
 }
 
 void TestWindowFiles::specialCharactersInTheDirectory()

@@ -209,6 +209,10 @@ void TestProgramTranslations::commandSpeaksTheLocale()
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, input);
     QFETCH(QString, shown);
+#ifdef Q_OS_WIN
+    if (lang.startsWith(u"C") || lang.startsWith(u"POSIX"))
+        QSKIP("Windows has no C or POSIX locale: Wine takes them for English");
+#endif
 
     const CommandOutcome outcome = runCommand(arguments, localeEnvironment(lang), QString(), input);
     const bool help = arguments.contains(QStringLiteral("--help"));
@@ -236,6 +240,10 @@ void TestProgramTranslations::helpIsInOneLanguage()
     QFETCH(QString, lang);
     QFETCH(bool, japanese);
     QFETCH(QStringList, headings);
+#ifdef Q_OS_WIN
+    if (lang.startsWith(u"C"))
+        QSKIP("Windows has no C locale: Wine takes it for English");
+#endif
 
     const CommandOutcome outcome = runCommand({QStringLiteral("--help")}, localeEnvironment(lang));
     QCOMPARE(outcome.exitCode, 0);
@@ -254,6 +262,7 @@ void TestProgramTranslations::helpIsInOneLanguage()
     // What is the same in either language: the program, its options, their
     // values' names, and the names of things.
     help.remove(QStringLiteral(ORVENDAL_BANNER_PROGRAM));
+    help.remove(QDir::toNativeSeparators(QStringLiteral(ORVENDAL_BANNER_PROGRAM))); // Windows names it so
     help.remove(QRegularExpression(QStringLiteral("(^|(?<=[\\s（(]))--?[a-z][a-z-]*")));
     help.remove(QStringLiteral("Windows"));
     help.remove(QRegularExpression(QStringLiteral("\\b(auto|wide|narrow)\\b"))); // --blanks takes them as typed

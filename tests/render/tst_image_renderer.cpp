@@ -245,6 +245,7 @@ void TestImageRenderer::drawsAllOfTheText()
     expected.fill(Qt::white);
     QFont font;
     font.setStyleHint(QFont::AnyStyle, QFont::PreferAntialias);
+    font.setHintingPreference(QFont::PreferVerticalHinting); // the renderer's, on every platform
     font.setPointSizeF(40);
     font.setFamilies({family});
     font.setBold(bold);

@@ -38,6 +38,10 @@ inline const QStringList kInputControls = {
 
 inline QStringList decodedLines(const QByteArray &bytes)
 {
+    // UTF-8 after its mark where the system's code page could not hold the banner.
+    const QByteArray mark("\xEF\xBB\xBF");
+    if (bytes.startsWith(mark))
+        return QString::fromUtf8(bytes.mid(mark.size())).split(QStringLiteral("\r\n"));
     QStringDecoder decode(QStringConverter::System);
     return QString(decode(bytes)).split(QStringLiteral("\r\n"));
 }

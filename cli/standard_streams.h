@@ -1,0 +1,15 @@
+#pragma once
+
+namespace orvendal {
+
+// Makes standard input, output and error carry the command's bytes as they
+// are, and Ctrl+C stop it, the same on every platform. On Linux there is
+// nothing to do. On Windows: the streams in binary mode (LF stays LF, as
+// the banners are compared byte for byte), a console shown UTF-8 while the
+// command runs, and Ctrl+C, Ctrl+Break and closing the console ending the
+// process at once with status 130, as a shell reports SIGINT, without the
+// exit-time clean-up Windows would otherwise run on another thread while
+// the banner is being drawn.
+void prepareStandardStreams();
+
+}  // namespace orvendal
