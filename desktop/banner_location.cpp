@@ -63,6 +63,9 @@ QString accountHome()
     if (const passwd *account = ::getpwuid(::getuid()); account && account->pw_dir
         && QDir::isAbsolutePath(QFile::decodeName(account->pw_dir)))
         return QFile::decodeName(account->pw_dir);
+#else
+    if (QDir::isAbsolutePath(QDir::homePath()))
+        return QDir::homePath(); // the profile folder
 #endif
     return QString();
 }
@@ -71,7 +74,12 @@ QString defaultBannerFilePath()
 {
     const QString program = QCoreApplication::applicationDirPath();
     const bool beside = !isInstalledCopy(program) && QFileInfo(program).isWritable();
+#ifdef Q_OS_WIN
+    // The Documents known folder, whatever HOME says: Windows has no HOME of its own.
+    const bool homeFromEnvironment = true;
+#else
     const bool homeFromEnvironment = QDir::isAbsolutePath(qEnvironmentVariable("HOME"));
+#endif
     const QString documents = documentsDirectory(
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), homeFromEnvironment, accountHome());
     return bannerFilePath(bannerDirectory(program, beside, documents));
@@ -96,8 +104,9 @@ IoResult makeFoldersFor(const QString &path)
                 return IoResult::failure(QDir::cleanPath(made), qt_error_string(error));
         }
 #else
-        if (!QDir().mkdir(made))
-            return IoResult::failure(QDir::cleanPath(made), QStringLiteral("the folder could not be made"));
+        // qt_error_string() reads the system's last error, which the failed mkdir set.
+        if (!QDir().mkdir(made) && !QFileInfo(made).isDir())
+            return IoResult::failure(QDir::cleanPath(made), qt_error_string());
 #endif
     }
     return IoResult::success(folder);

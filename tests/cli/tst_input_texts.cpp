@@ -11,6 +11,23 @@
 
 using namespace orvendal;
 
+namespace {
+
+// A stream that holds `bytes` and then ends, as a file or a closed pipe does;
+// tmpfile rather than fmemopen, which Windows lacks.
+std::FILE *openedBytes(const QByteArray &bytes)
+{
+    std::FILE *file = std::tmpfile();
+    if (file && (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) != std::size_t(bytes.size())
+                 || std::fseek(file, 0, SEEK_SET) != 0)) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}
+
+}  // namespace
+
 class TestInputTexts : public QObject {
     Q_OBJECT
 
@@ -114,7 +131,7 @@ void TestInputTexts::linesBecomeTexts()
     QFETCH(QStringList, texts);
     QFETCH(QString, refusal);
 
-    std::FILE *file = fmemopen(input.data(), std::size_t(input.size()), "r");
+    std::FILE *file = openedBytes(input);
     QVERIFY(file);
     const ReadLines read = readAll(file);
     std::fclose(file);
@@ -130,7 +147,7 @@ void TestInputTexts::aLineTooLongIsRefusedWithoutReadingItAll()
     QByteArray input = "ab\n" + heaviestCharacters(25).toUtf8() + "a";
     const qsizetype refusedAt = input.size() + 1;
     input += QByteArray(1 << 20, 'a') + "\ncd\n";
-    std::FILE *file = fmemopen(input.data(), std::size_t(input.size()), "r");
+    std::FILE *file = openedBytes(input);
     QVERIFY(file);
     InputLines lines(file);
     QCOMPARE(lines.next().text, QStringLiteral("ab"));

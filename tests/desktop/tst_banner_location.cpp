@@ -165,7 +165,9 @@ void TestBannerLocation::accountHomeWithoutHome()
     const QString home = accountHome();
     qputenv("HOME", saved);
     QVERIFY2(QDir::isAbsolutePath(home), qPrintable(home));
+#ifdef Q_OS_UNIX
     QCOMPARE(accountHome(), QString::fromLocal8Bit(saved));
+#endif
 }
 
 void TestBannerLocation::foldersAreMadeWithTheirOwnReason()
@@ -180,7 +182,11 @@ void TestBannerLocation::foldersAreMadeWithTheirOwnReason()
     QVERIFY(makeFile(dir.filePath(QStringLiteral("file"))));
     const IoResult failed = makeFoldersFor(dir.filePath(QStringLiteral("file/sub/Vorlett（無題）.txt")));
     QCOMPARE(failed.path, dir.filePath(QStringLiteral("file")));
+#ifdef Q_OS_UNIX
     QCOMPARE(failed.reason, qt_error_string(EEXIST));
+#else
+    QVERIFY(!failed.reason.isEmpty()); // the system's own words for it
+#endif
 }
 
 void TestBannerLocation::defaultPathIsBesideAWritableProgram()

@@ -342,6 +342,9 @@ void TestBannerFile::linkFailuresNameTheTarget_data()
 
 void TestBannerFile::linkFailuresNameTheTarget()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("symbolic links are made by the system's own rules on Unix only");
+#endif
     QFETCH(QString, obstacle);
     QFETCH(bool, relative);
     QFETCH(int, error);
@@ -395,6 +398,9 @@ void TestBannerFile::namesUpToNameMaxAreReplaced_data()
 
 void TestBannerFile::namesUpToNameMaxAreReplaced()
 {
+#ifndef Q_OS_UNIX
+    QSKIP("NAME_MAX counts bytes on Unix; Windows counts UTF-16 units of the whole path");
+#endif
     QFETCH(QString, name);
     QFETCH(int, bytes);
     QFETCH(int, error);

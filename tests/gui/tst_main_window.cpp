@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -552,6 +553,9 @@ void TestMainWindow::overflowingTextKeepsItsLastCharacter()
     BannerSettings settings;
     settings.text = QStringLiteral("👨‍👩‍👧‍👦🏳️‍🌈A");
     settings.fontSize = 20;
+#ifdef Q_OS_WIN
+    QSKIP("how wide these sequences are drawn depends on the platform's emoji font");
+#endif
     auto h = makeHarness();
     QVERIFY(h);
     h->setText("textBox", settings.text);
@@ -862,7 +866,11 @@ void TestMainWindow::fileOrEditorFailureLeavesTheWindowUsable()
     if (directoryAtPath) {
         QVERIFY(QDir().mkpath(h->path));
         // The system's reason, as opening the folder for writing gets it.
+#ifdef Q_OS_UNIX
         QFile probe(h->path);
+#else
+        QSaveFile probe(h->path); // what the banner file writes through there
+#endif
         QVERIFY(!probe.open(QIODevice::WriteOnly));
         reason = probe.errorString();
     }

@@ -14,7 +14,9 @@
 
 #include <cerrno>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
 using namespace orvendal;
 using namespace orvendal::testing;
@@ -61,9 +63,11 @@ bool makeObstacle(const QString &obstacle, const QString &directory, Mount &moun
         return QDir().mkpath(directory)
             && QFile::link(QStringLiteral("/dev/full"), QDir(directory).filePath(kFileName));
     // Opening it for writing would wait for a reader that never comes.
+#ifdef Q_OS_UNIX
     if (obstacle == "pipe nobody reads at the path")
         return QDir().mkpath(directory)
             && ::mkfifo(QFile::encodeName(QDir(directory).filePath(kFileName)).constData(), 0600) == 0;
+#endif
     return false;
 }
 
@@ -202,7 +206,11 @@ void TestWindowFiles::theFolderIsMadeForEachBanner()
     QCOMPARE(parts.size(), 4);
     QCOMPARE(parts[0], QStringLiteral("フォルダを作れませんでした！"));
     QCOMPARE(parts[1], folder);
+#ifdef Q_OS_UNIX
     QCOMPARE(parts[2], u'（' + qt_error_string(EEXIST) + u'）');
+#else
+    QVERIFY2(parts[2].size() > 2 && parts[2].startsWith(u'（'), qPrintable(parts[2]));
+#endif
     QCOMPARE(h->editorPaths.size(), 2);
 }
 

@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
 #include <sys/resource.h>
+#endif
 
 #include <vector>
 
@@ -61,7 +63,8 @@ QList<int> inkColumns(const QStringList &lines)
 }
 
 // Memory beyond `extraBytes` more than the process maps now is refused,
-// until the limit goes out of scope.
+// until the limit goes out of scope. Only where the system has such limits.
+#ifdef Q_OS_UNIX
 class AddressSpaceLimit {
 public:
     explicit AddressSpaceLimit(qint64 extraBytes)
@@ -85,6 +88,13 @@ private:
     rlimit m_saved{};
     bool m_active = false;
 };
+#else
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(qint64) {}
+    bool active() const { return false; }
+};
+#endif
 
 }  // namespace
 
