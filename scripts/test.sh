@@ -30,11 +30,8 @@ if [ "${ORVENDAL_WINDOWS:-1}" != 0 ]; then
     -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DORVENDAL_BENCH=OFF >/dev/null
   cmake --build "$root/build-windows" --parallel "$jobs"
   "$root/scripts/windows/wine.sh" locale ja_JP.UTF-8
-  # tst_window_texts: under Wine the blank-banner message names the symbol
-  # font otherwise in a Japanese locale, and the flag drawn alone finds a
-  # font only at times; both still to be understood on a real Windows.
   "$root/scripts/windows/wine.sh" run \
-    ctest --test-dir "$root/build-windows" --output-on-failure --parallel 8 --timeout 300 -E '^tst_window_texts$'
+    ctest --test-dir "$root/build-windows" --output-on-failure --parallel 8 --timeout 300
   version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$root/build-windows-release/CMakeCache.txt")
   bash "$root/tests/windows/end_to_end.sh" "$root/dist/orvendal-$version-windows-x64-setup.exe" \
     "$root/build/app/orvendal-banner"
