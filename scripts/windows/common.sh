@@ -68,3 +68,23 @@ windows_fetch_source() {
   (cd "$dir" && apt-get source -qq "$package=$version" >fetch.log 2>&1) || { tail -n 20 "$dir/fetch.log" >&2; return 1; }
   find "$dir" -mindepth 1 -maxdepth 1 -type d -name "$package-*" | head -n1
 }
+
+# windows_cached_build NAME KEY: sets prefix and work for the build of NAME
+# under KEY. Holds its lock, so a second caller waits and then finds it done:
+# when the prefix is complete, prints it and ends the calling script.
+# Otherwise the prefix and the work folder are emptied for a fresh build.
+windows_cached_build() {
+  local cache
+  cache=$(windows_cache_root)
+  prefix=$cache/$1-mingw-$2
+  work=$cache/work/$1-mingw-$2
+  mkdir -p "$cache"
+  exec 9>"$prefix.lock"
+  flock 9
+  if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+  fi
+  rm -rf "$prefix" "$work"
+  mkdir -p "$work"
+}

@@ -19,22 +19,9 @@ windows_install_packages "${packages[@]}"
 
 version=$(dpkg-query -W -f='${Version}' libharfbuzz-dev)
 key=$(windows_recipe_key "harfbuzz $version" "$here/harfbuzz.sh")
-cache=$(windows_cache_root)
-prefix=$cache/harfbuzz-mingw-$key
-mkdir -p "$cache"
-
-exec 9>"$prefix.lock"
-flock 9
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
+windows_cached_build harfbuzz "$key"
 echo "Building HarfBuzz $version for Windows into $prefix" >&2
 start=$SECONDS
-work=$cache/work/harfbuzz-mingw-$key
-rm -rf "$prefix" "$work"
-mkdir -p "$work"
 source_dir=$(windows_fetch_source harfbuzz "$version" "$work/source")
 
 cat >"$work/cross.ini" <<'EOF'

@@ -21,23 +21,9 @@ windows_install_packages "${packages[@]}"
 
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 key=$(windows_recipe_key "qt6-base $version" "$here/qt.sh" "$here/mingw-w64-x86_64.cmake")
-cache=$(windows_cache_root)
-prefix=$cache/qt6-mingw-$key
-mkdir -p "$cache"
-
-# One build at a time per recipe; a second caller waits and then finds it done.
-exec 9>"$prefix.lock"
-flock 9
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
+windows_cached_build qt6 "$key"
 echo "Building Qt $version for Windows into $prefix" >&2
 start=$SECONDS
-work=$cache/work/qt6-mingw-$key
-rm -rf "$prefix" "$work"
-mkdir -p "$work"
 source_dir=$(windows_fetch_source qt6-base "$version" "$work/source")
 jobs=${ORVENDAL_JOBS:-$(nproc)}
 [ "$jobs" -le 15 ] || jobs=15
