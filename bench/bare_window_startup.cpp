@@ -1,10 +1,11 @@
 // The start-up of a plain Qt window with the same kinds and number of controls
 // as Orvendal's, in the default font, placed the same and filled as much:
 // what window_startup is held against. Quits at the first expose, as it does.
+#include "quit_when_shown.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,16 +15,6 @@
 #include <QWindow>
 
 namespace {
-
-class QuitWhenShown final : public QObject {
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
-            QCoreApplication::quit();
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // Orvendal's places at 96 dpi: 15 twips a pixel.
 QRect place(int left, int top, int width, int height)

@@ -26,7 +26,7 @@ QString bannerDirectory(const QString &programDirectory, bool besideProgram, con
 
 // The user's documents folder: the desktop's (XDG user folders) when it is
 // absolute and the home is known, else Documents in `home`. A relative
-// user folder is ignored, as the XDG specification says.
+// user folder is ignored, as XDG's rules for user folders say.
 QString documentsDirectory(const QString &desktopDocuments, bool homeFromEnvironment, const QString &home);
 
 // $HOME when it is an absolute path, else the account's home from the
