@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QWindow>
 
 namespace {
 
@@ -69,10 +68,5 @@ int main(int argc, char *argv[])
     (new QPushButton(QStringLiteral("はじめ～！"), &window))->setGeometry(place(1740, 4200, 1665, 450));
     (new QPushButton(QStringLiteral("おわり"), &window))->setGeometry(place(3555, 4200, 1560, 450));
 
-    window.show();
-    QuitWhenShown quit;
-    window.windowHandle()->installEventFilter(&quit);
-    if (window.windowHandle()->isExposed())
-        return 0;
-    return QApplication::exec();
+    return showUntilExposed(window);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
+#include <QWidget>
 #include <QWindow>
 
 // Quits at the window's first expose: the moment a user could see it. Both
@@ -15,3 +16,14 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// Shows the window and runs the event loop until its first expose.
+inline int showUntilExposed(QWidget &window)
+{
+    window.show();
+    QuitWhenShown quit;
+    window.windowHandle()->installEventFilter(&quit);
+    if (window.windowHandle()->isExposed())
+        return 0;
+    return QApplication::exec();
+}

@@ -5,17 +5,11 @@
 #include "quit_when_shown.h"
 
 #include <QApplication>
-#include <QWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     orvendal::registerFontSubstitutes();
     orvendal::MainWindow window;
-    window.show();
-    QuitWhenShown quit;
-    window.windowHandle()->installEventFilter(&quit);
-    if (window.windowHandle()->isExposed())
-        return 0;
-    return QApplication::exec();
+    return showUntilExposed(window);
 }
