@@ -105,16 +105,20 @@ void MainWindow::createControls()
     place(m_progressBox, "progressBox", 330, 150, 4725, 270);
     m_progressBox->hide();
 
-    m_textBox = new QLineEdit(tr("ここに文字を入力してください"), this);
+    // Each control gets its font before its text: laid out once, in that font.
+    // (A line edit lays out the text it is made with in the default font.)
+    m_textBox = new QLineEdit(this);
     place(m_textBox, "textBox", 330, 540, 4725, 405);
+    m_textBox->setText(tr("ここに文字を入力してください"));
     m_textBox->setValidator(new CharacterLimitValidator(kTypingLimit, m_textBox));
     tintTextBox(m_textBox, 0x00FFC0C0);
     // A screen reader's names: the captions stay as they are, and these boxes have none.
     m_textBox->setAccessibleName(tr("バナーにする文字列"));
 
-    m_fontFrame = new QGroupBox(tr("フォント"), this);
+    m_fontFrame = new QGroupBox(this);
     place(m_fontFrame, "fontFrame", 330, 1185, 4740, 1440);
     m_fontFrame->setFont(captionFont());
+    m_fontFrame->setTitle(tr("フォント"));
 
     m_fontList = new QComboBox(m_fontFrame);
     place(m_fontList, "fontList", 345, 450, 2970, 360);
@@ -147,9 +151,10 @@ void MainWindow::createControls()
     bold.setBold(true);
     m_boldBox->setFont(bold);
 
-    m_glyphFrame = new QGroupBox(tr("表示に使用する文字"), this);
+    m_glyphFrame = new QGroupBox(this);
     place(m_glyphFrame, "glyphFrame", 330, 2910, 4740, 1065);
     m_glyphFrame->setFont(captionFont());
+    m_glyphFrame->setTitle(tr("表示に使用する文字"));
 
     m_glyphChoice = new QButtonGroup(this);
     m_glyphChoice->setObjectName(QStringLiteral("glyphChoice"));
@@ -162,11 +167,12 @@ void MainWindow::createControls()
     automatic->setChecked(true);
     connect(m_glyphChoice, &QButtonGroup::idClicked, this, &MainWindow::focusReplacementWhenChosen);
 
-    m_replacementBox = new QLineEdit(QStringLiteral("@"), m_glyphFrame);
+    m_replacementBox = new QLineEdit(m_glyphFrame);
     place(m_replacementBox, "replacementBox", 3675, 450, 495, 360);
+    m_replacementBox->setFont(windowFont(kDefaultGothic, 11.25));
+    m_replacementBox->setText(QStringLiteral("@"));
     m_replacementBox->setValidator(new CharacterLimitValidator(1, m_replacementBox));
     m_replacementBox->setAlignment(Qt::AlignCenter);
-    m_replacementBox->setFont(windowFont(kDefaultGothic, 11.25));
     tintTextBox(m_replacementBox, 0x00FFC0FF);
     m_replacementBox->setAccessibleName(tr("置き換えキャラクタ"));
 
@@ -199,21 +205,24 @@ void MainWindow::fillLists()
         m_sizeList->addItem(QString::number(points));
     m_sizeList->setCurrentIndex(kDefaultSizeIndex);
 
-    // The family the renderer finds for the default gothic at the chosen size.
-    FontRequest defaultFont;
-    defaultFont.points = m_sizeList->currentText().toDouble();
-    m_renderer.setFont(defaultFont);
-
     m_fontList->clear();
     m_fontList->addItems(installedFonts()); // in the order orvendal-banner --list-fonts prints
     // Adding to an empty list selects its first entry. Only the family the
-    // renderer found for the default gothic may be selected, and only when it
+    // renderer finds for the default gothic may be selected, and only when it
     // is the gothic or one of its stand-ins: no font is chosen for the user.
-    const QString current = m_renderer.fontFamily();
-    int index = m_fontList->findText(current, Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (index < 0 && current.endsWith(u']')) // listed once, without the foundry Qt names it with
-        index = m_fontList->findText(current.left(current.lastIndexOf(QLatin1String(" ["))),
-                                     Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    // A stand-in listed under the name it was found by is that family; only
+    // another name (a foundry's, the user's language's) needs the font loaded.
+    constexpr Qt::MatchFlags exactly = Qt::MatchFixedString | Qt::MatchCaseSensitive;
+    int index = m_fontList->findText(installedFamilyFor(kDefaultGothic), exactly);
+    if (index < 0) {
+        FontRequest defaultFont;
+        defaultFont.points = m_sizeList->currentText().toDouble();
+        m_renderer.setFont(defaultFont);
+        const QString current = m_renderer.fontFamily();
+        index = m_fontList->findText(current, exactly);
+        if (index < 0 && current.endsWith(u']')) // listed once, without the foundry Qt names it with
+            index = m_fontList->findText(current.left(current.lastIndexOf(QLatin1String(" ["))), exactly);
+    }
     m_fontList->setCurrentIndex(standsForDefaultGothic(m_fontList->itemText(index)) ? index : -1);
 }
 

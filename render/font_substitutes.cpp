@@ -34,10 +34,13 @@ QString installedNameOrSubstitute(const QString &name)
     const QStringList listed = QFontDatabase::families();
     if (listed.contains(name, Qt::CaseInsensitive))
         return name;
+    // Qt keeps substitutes in lower case: the family as listed is the name
+    // the font list shows.
     const QStringList substitutes = QFont::substitutes(name);
     for (const QString &substitute : substitutes)
-        if (listed.contains(substitute, Qt::CaseInsensitive))
-            return substitute;
+        for (const QString &family : listed)
+            if (family.compare(substitute, Qt::CaseInsensitive) == 0)
+                return family;
     if (QFontDatabase::hasFamily(name))
         return name;
     for (const QString &substitute : substitutes)

@@ -18,10 +18,11 @@ run_packages=(
   unicode-data     # East Asian Width of the replacement character, read at build time
   libxcb1-dev      # the frame an X11 window manager gives the window
   libfontconfig-dev  # which foundries' entries in the font list are one face
+  librsvg2-bin       # the window's icon, drawn from its SVG at build time
   # What the programs use when they run: the default gothic, the desktop's
-  # editor, the Wayland platform, Qt's own words in Japanese, the window's icon,
-  # and emoji drawn as themselves where the chosen font lacks them.
-  fonts-ipafont-gothic xdg-utils qt6-wayland qt6-translations-l10n libqt6svg6
+  # editor, the Wayland platform, Qt's own words in Japanese, and emoji drawn
+  # as themselves where the chosen font lacks them.
+  fonts-ipafont-gothic xdg-utils qt6-wayland qt6-translations-l10n
   fonts-noto-color-emoji
 )
 test_packages=(

@@ -1,0 +1,32 @@
+# The program's icon drawn from the SVG at build time: PNGs the window shows
+# and, on Windows, one .ico the executables carry, which Explorer and the
+# Start menu show. A PNG costs the window a fraction of what parsing and
+# drawing the SVG did while it starts, and Windows has no SVG image plugin.
+# Defines ORVENDAL_ICON_PNGS (the files, smallest first), ORVENDAL_ICON_ICO on
+# Windows, and the target orvendal_icons that makes them.
+find_program(ORVENDAL_RSVG_CONVERT rsvg-convert REQUIRED)  # librsvg2-bin
+set(_svg ${PROJECT_SOURCE_DIR}/data/${ORVENDAL_APP_ID}.svg)
+set(_dir ${PROJECT_BINARY_DIR}/icons)
+set(_pngs)
+foreach(size 16 24 32 48 64 128 256)
+  set(_png ${_dir}/orvendal-${size}.png)
+  add_custom_command(OUTPUT ${_png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_dir}
+    COMMAND ${ORVENDAL_RSVG_CONVERT} -w ${size} -h ${size} -o ${_png} ${_svg}
+    DEPENDS ${_svg})
+  list(APPEND _pngs ${_png})
+endforeach()
+set(ORVENDAL_ICON_PNGS ${_pngs})
+set(_icon_files ${ORVENDAL_ICON_PNGS})
+if(WIN32)
+  find_program(ORVENDAL_ICOTOOL icotool REQUIRED)  # icoutils
+  # The largest kept as PNG inside the .ico, as Windows reads it, not as a bitmap four times its size.
+  list(POP_BACK _pngs _largest)
+  set(ORVENDAL_ICON_ICO ${_dir}/orvendal.ico)
+  add_custom_command(OUTPUT ${ORVENDAL_ICON_ICO}
+    COMMAND ${ORVENDAL_ICOTOOL} -c -o ${ORVENDAL_ICON_ICO} ${_pngs} -r ${_largest}
+    DEPENDS ${ORVENDAL_ICON_PNGS})
+  list(APPEND _icon_files ${ORVENDAL_ICON_ICO})
+endif()
+# Made before the window's resources and the programs' resource scripts use them.
+add_custom_target(orvendal_icons DEPENDS ${_icon_files})
