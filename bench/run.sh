@@ -1,9 +1,10 @@
 #!/bin/sh
 # Runs the benchmark and times whole processes of orvendal-banner against a
-# bare Qt start, and the window's start-up.
-# Usage: run.sh ORVENDAL_BENCH ORVENDAL_BANNER BARE_QT_START WINDOW_STARTUP
+# bare Qt start, and the window's start-up, timed and, where valgrind and
+# xvfb-run are installed, counted against a plain Qt window's.
+# Usage: run.sh ORVENDAL_BENCH ORVENDAL_BANNER BARE_QT_START WINDOW_STARTUP BARE_WINDOW_STARTUP
 set -eu
-bench=$1 banner=$2 bare=$3 window=$4
+bench=$1 banner=$2 bare=$3 window=$4 bare_window=$5
 text=日本語バナー作成テスト用の文字列二十五文字ちょうど
 export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8
 # Qt warns about this on every start when it is missing; keep the output readable.
@@ -47,4 +48,20 @@ if [ -x /usr/bin/time ]; then
     echo
     echo "== peak RSS of one orvendal-banner process, wide case"
     /usr/bin/time -f "%M KiB" $wide >/dev/null
+fi
+
+if command -v valgrind >/dev/null 2>&1 && command -v xvfb-run >/dev/null 2>&1; then
+    echo
+    echo "== window start-up, instructions from exec to the first expose on X11 (callgrind)"
+    # The instructions of the program's main process, as callgrind sums them.
+    instructions() {
+        out=$(mktemp)
+        QT_QPA_PLATFORM=xcb xvfb-run -a valgrind --tool=callgrind --callgrind-out-file="$out" "$1" \
+            >/dev/null 2>&1
+        sed -n 's/^summary: //p' "$out"
+        rm -f "$out"
+    }
+    own=$(instructions "$window")
+    plain=$(instructions "$bare_window")
+    echo "window $own, plain Qt window $plain: $(awk -v a="$own" -v b="$plain" 'BEGIN { printf "%.2f", a / b }') x"
 fi

@@ -31,6 +31,7 @@ test_packages=(
   fonts-dejavu-extra fonts-urw-base35  # symbol, very tall and very wide designs for the font tests
   desktop-file-utils appstream         # the desktop entry's and the metainfo's validators
   xvfb openbox  # a real X server and window manager for the framing test
+  valgrind      # the benchmark's count of the window's start-up
 )
 package_packages=(
   dpkg-dev file  # dpkg-shlibdeps, and file, which CPack uses to find the programs
