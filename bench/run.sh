@@ -61,7 +61,14 @@ if command -v valgrind >/dev/null 2>&1 && command -v xvfb-run >/dev/null 2>&1; t
         sed -n 's/^summary: //p' "$out"
         rm -f "$out"
     }
-    own=$(instructions "$window")
-    plain=$(instructions "$bare_window")
-    echo "window $own, plain Qt window $plain: $(awk -v a="$own" -v b="$plain" 'BEGIN { printf "%.2f", a / b }') x"
+    # The program's own language, and a Japanese desktop where there is one.
+    locales=C.UTF-8
+    locale -a 2>/dev/null | grep -qix 'ja_JP.utf-\?8' && locales="$locales ja_JP.UTF-8"
+    for LANG in $locales; do
+        own=$(instructions "$window")
+        plain=$(instructions "$bare_window")
+        echo "$LANG: window $own, plain Qt window $plain:" \
+            "$(awk -v a="$own" -v b="$plain" 'BEGIN { printf "%.2f", a / b }') x"
+    done
+    LANG=C.UTF-8
 fi

@@ -2,12 +2,14 @@
 # and, on Windows, one .ico the executables carry, which Explorer and the
 # Start menu show. A PNG costs the window a fraction of what parsing and
 # drawing the SVG did while it starts, and Windows has no SVG image plugin.
-# Defines ORVENDAL_ICON_PNGS (the files, smallest first), ORVENDAL_ICON_ICO on
-# Windows, and the target orvendal_icons that makes them.
+# Defines ORVENDAL_WINDOW_ICON_PNGS (the sizes the windows carry: X11 is
+# handed every one of them while the window starts), ORVENDAL_ICON_ICO on
+# Windows (every size), and the target orvendal_icons that makes them.
 find_program(ORVENDAL_RSVG_CONVERT rsvg-convert REQUIRED)  # librsvg2-bin
 set(_svg ${PROJECT_SOURCE_DIR}/data/${ORVENDAL_APP_ID}.svg)
 set(_dir ${PROJECT_BINARY_DIR}/icons)
 set(_pngs)
+set(ORVENDAL_WINDOW_ICON_PNGS)
 foreach(size 16 24 32 48 64 128 256)
   set(_png ${_dir}/orvendal-${size}.png)
   add_custom_command(OUTPUT ${_png}
@@ -15,9 +17,11 @@ foreach(size 16 24 32 48 64 128 256)
     COMMAND ${ORVENDAL_RSVG_CONVERT} -w ${size} -h ${size} -o ${_png} ${_svg}
     DEPENDS ${_svg})
   list(APPEND _pngs ${_png})
+  if(size MATCHES "^(16|32|64)$")
+    list(APPEND ORVENDAL_WINDOW_ICON_PNGS ${_png})
+  endif()
 endforeach()
-set(ORVENDAL_ICON_PNGS ${_pngs})
-set(_icon_files ${ORVENDAL_ICON_PNGS})
+set(_icon_files ${ORVENDAL_WINDOW_ICON_PNGS})
 if(WIN32)
   find_program(ORVENDAL_ICOTOOL icotool REQUIRED)  # icoutils
   # The largest kept as PNG inside the .ico, as Windows reads it, not as a bitmap four times its size.
@@ -25,7 +29,7 @@ if(WIN32)
   set(ORVENDAL_ICON_ICO ${_dir}/orvendal.ico)
   add_custom_command(OUTPUT ${ORVENDAL_ICON_ICO}
     COMMAND ${ORVENDAL_ICOTOOL} -c -o ${ORVENDAL_ICON_ICO} ${_pngs} -r ${_largest}
-    DEPENDS ${ORVENDAL_ICON_PNGS})
+    DEPENDS ${_pngs} ${_largest})
   list(APPEND _icon_files ${ORVENDAL_ICON_ICO})
 endif()
 # Made before the window's resources and the programs' resource scripts use them.

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -52,18 +53,47 @@ QColor colourBehindText(const QWidget *control, bool enabled)
     return picture.pixelColor(behind);
 }
 
+// Grey text on a disabled control where the style paints it pale. Decided
+// the first time it is disabled: drawing the style's disabled frames for
+// every control would cost the window's start-up as much again.
+class DisabledText final : public QObject {
+public:
+    DisabledText(QWidget *control, QPalette::ColorRole role) : QObject(control), m_role(role)
+    {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *control = static_cast<QWidget *>(watched);
+        if (event->type() != QEvent::EnabledChange || control->isEnabled())
+            return false;
+        if (colourBehindText(control, false).lightnessF() > 0.5) {
+            QPalette palette = control->palette();
+            palette.setColor(QPalette::Disabled, m_role, QColor(0x60, 0x60, 0x60));
+            control->setPalette(palette);
+        }
+        control->removeEventFilter(this);
+        deleteLater();
+        return false;
+    }
+
+private:
+    QPalette::ColorRole m_role;
+};
+
 // Dark text where the style paints the pale colour, enabled and disabled
 // alike (grey then, to look disabled); elsewhere the theme's own.
 void darkTextWhereTinted(QWidget *control, QPalette::ColorRole role)
 {
-    QPalette palette = control->palette();
     if (colourBehindText(control, true).lightnessF() > 0.5) {
+        QPalette palette = control->palette();
         palette.setColor(QPalette::Active, role, Qt::black);
         palette.setColor(QPalette::Inactive, role, Qt::black);
+        control->setPalette(palette);
     }
-    if (colourBehindText(control, false).lightnessF() > 0.5)
-        palette.setColor(QPalette::Disabled, role, QColor(0x60, 0x60, 0x60));
-    control->setPalette(palette);
+    new DisabledText(control, role);
 }
 
 }  // namespace

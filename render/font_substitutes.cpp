@@ -66,16 +66,27 @@ void registerFontSubstitutes()
         // lists only the English one, or only the Japanese); then, on a
         // Windows without the MS gothics (an English one without the Japanese
         // supplemental fonts), its own later Japanese faces; then Debian's.
+        // Each in English and, where it has one, in Japanese: the font lists
+        // of a Japanese desktop name a family only in Japanese.
         const QStringList gothic = {
-            QStringLiteral("BIZ UDGothic"), QStringLiteral("BIZ UDゴシック"), QStringLiteral("Yu Gothic"),
-            QStringLiteral("Meiryo"), QStringLiteral("IPAGothic"), QStringLiteral("IPAexGothic"),
-            QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic"), QStringLiteral("Noto Sans Mono CJK JP"),
-            QStringLiteral("Noto Sans CJK JP"),
+            QStringLiteral("BIZ UDGothic"), QStringLiteral("BIZ UDゴシック"),
+            QStringLiteral("Yu Gothic"), QStringLiteral("游ゴシック"),
+            QStringLiteral("Meiryo"), QStringLiteral("メイリオ"),
+            QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"),
+            QStringLiteral("IPAexGothic"), QStringLiteral("IPAexゴシック"),
+            QStringLiteral("VL Gothic"), QStringLiteral("VL ゴシック"),
+            QStringLiteral("TakaoGothic"), QStringLiteral("Takaoゴシック"),
+            QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Noto Sans CJK JP"),
         };
         const QStringList proportional = {
-            QStringLiteral("BIZ UDPGothic"), QStringLiteral("BIZ UDPゴシック"), QStringLiteral("Yu Gothic"),
-            QStringLiteral("Meiryo"), QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
-            QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic"), QStringLiteral("Noto Sans CJK JP"),
+            QStringLiteral("BIZ UDPGothic"), QStringLiteral("BIZ UDPゴシック"),
+            QStringLiteral("Yu Gothic"), QStringLiteral("游ゴシック"),
+            QStringLiteral("Meiryo"), QStringLiteral("メイリオ"),
+            QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
+            QStringLiteral("IPAexGothic"), QStringLiteral("IPAexゴシック"),
+            QStringLiteral("VL PGothic"), QStringLiteral("VL Pゴシック"),
+            QStringLiteral("TakaoPGothic"), QStringLiteral("TakaoPゴシック"),
+            QStringLiteral("Noto Sans CJK JP"),
         };
         for (const QStringList &names : {gothicNames(), proportionalGothicNames()}) {
             const QStringList &standIns = names == gothicNames() ? gothic : proportional;
