@@ -1,10 +1,10 @@
-#include "banner_options.h"
-#include "command_run.h"
-#include "command_arguments.h"
-#include "platform_rendering.h"
-#include "program_translations.h"
-#include "standard_streams.h"
-#include "terminal.h"
+#include "cli/banner_options.h"
+#include "cli/command_run.h"
+#include "cli/command_arguments.h"
+#include "render/platform_rendering.h"
+#include "app/program_translations.h"
+#include "cli/standard_streams.h"
+#include "cli/terminal.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
-#include "font_substitutes.h"
-#include "main_window.h"
-#include "platform_rendering.h"
-#include "program_translations.h"
-#include "termination_signals.h"
-#include "window_options.h"
+#include "render/font_substitutes.h"
+#include "gui/main_window.h"
+#include "render/platform_rendering.h"
+#include "app/program_translations.h"
+#include "desktop/termination_signals.h"
+#include "app/window_options.h"
 
 #include <QApplication>
 #include <QLocale>

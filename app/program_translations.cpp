@@ -1,4 +1,4 @@
-#include "program_translations.h"
+#include "app/program_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "window_options.h"
+#include "app/window_options.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -2,18 +2,18 @@
 // same scan must do with the same renderer (clear, draw each chunk, read every
 // pixel the scan reads once). Prints the ratios, the peak memory of the wide
 // case and the longest wait of the event loop during the tall case.
-#include "banner_file.h"
-#include "banner_layout.h"
-#include "banner_location.h"
-#include "banner_settings.h"
-#include "banner_sinks.h"
-#include "font_substitutes.h"
-#include "image_renderer.h"
-#include "make_banner.h"
-#include "progress_box.h"
-#include "run_progress.h"
-#include "text_characters.h"
-#include "window_services.h"
+#include "engine/banner_file.h"
+#include "engine/banner_layout.h"
+#include "desktop/banner_location.h"
+#include "engine/banner_settings.h"
+#include "cli/banner_sinks.h"
+#include "render/font_substitutes.h"
+#include "render/image_renderer.h"
+#include "engine/make_banner.h"
+#include "gui/progress_box.h"
+#include "gui/run_progress.h"
+#include "engine/text_characters.h"
+#include "gui/window_services.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The window program's start-up: from process start to the window shown, then
 // exit. Timed as a whole process by run.sh, so nothing inside needs a clock.
-#include "font_substitutes.h"
-#include "main_window.h"
+#include "render/font_substitutes.h"
+#include "gui/main_window.h"
 #include "quit_when_shown.h"
 
 #include <QApplication>

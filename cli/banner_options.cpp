@@ -1,12 +1,12 @@
-#include "banner_options.h"
+#include "cli/banner_options.h"
 
-#include "command_arguments.h"
-#include "command_rules.h"
-#include "help_wrapping.h"
+#include "cli/command_arguments.h"
+#include "cli/command_rules.h"
+#include "cli/help_wrapping.h"
 
-#include "font_substitutes.h"
-#include "settings_rules.h"
-#include "text_characters.h"
+#include "render/font_substitutes.h"
+#include "engine/settings_rules.h"
+#include "engine/text_characters.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "banner_settings.h"
-#include "command_rules.h"
+#include "engine/banner_settings.h"
+#include "cli/command_rules.h"
 
 #include <QLocale>
 #include <QString>

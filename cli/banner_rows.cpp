@@ -1,8 +1,8 @@
-#include "banner_rows.h"
+#include "cli/banner_rows.h"
 
-#include "banner_layout.h"
-#include "settings_rules.h"
-#include "text_characters.h"
+#include "engine/banner_layout.h"
+#include "engine/settings_rules.h"
+#include "engine/text_characters.h"
 
 #include <QTextBoundaryFinder>
 

@@ -1,4 +1,4 @@
-#include "command_arguments.h"
+#include "cli/command_arguments.h"
 
 #include <QStringDecoder>
 

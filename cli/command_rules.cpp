@@ -1,4 +1,4 @@
-#include "command_rules.h"
+#include "cli/command_rules.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "help_wrapping.h"
+#include "cli/help_wrapping.h"
 
-#include "display_width.h"
+#include "engine/display_width.h"
 
 #include <QCommandLineOption>
 #include <QTextBoundaryFinder>

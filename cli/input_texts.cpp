@@ -1,9 +1,9 @@
-#include "input_texts.h"
+#include "cli/input_texts.h"
 
-#include "character_bounds.h"
-#include "command_rules.h"
-#include "settings_rules.h"
-#include "text_characters.h"
+#include "engine/character_bounds.h"
+#include "cli/command_rules.h"
+#include "engine/settings_rules.h"
+#include "engine/text_characters.h"
 
 #include <QStringDecoder>
 

@@ -1,4 +1,4 @@
-#include "banner_location.h"
+#include "desktop/banner_location.h"
 
 #include <QCoreApplication>
 #include <QDir>

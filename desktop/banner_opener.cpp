@@ -1,4 +1,4 @@
-#include "banner_opener.h"
+#include "desktop/banner_opener.h"
 
 #include <QProcess>
 #include <QStandardPaths>

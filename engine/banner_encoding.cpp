@@ -1,6 +1,6 @@
-#include "banner_encoding.h"
+#include "engine/banner_encoding.h"
 
-#include "glyph_table.h"
+#include "engine/glyph_table.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

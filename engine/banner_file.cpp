@@ -1,4 +1,4 @@
-#include "banner_file.h"
+#include "engine/banner_file.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "banner_encoding.h"
-#include "io_result.h"
-#include "line_sink.h"
-#include "make_banner.h"
-#include "replacement_file.h"
+#include "engine/banner_encoding.h"
+#include "engine/io_result.h"
+#include "engine/line_sink.h"
+#include "engine/make_banner.h"
+#include "engine/replacement_file.h"
 
 #include <QByteArray>
 #include <QString>

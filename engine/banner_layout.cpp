@@ -1,9 +1,9 @@
-#include "banner_layout.h"
+#include "engine/banner_layout.h"
 
-#include "banner_settings.h"
-#include "text_renderer.h"
-#include "round_half_even.h"
-#include "text_characters.h"
+#include "engine/banner_settings.h"
+#include "engine/text_renderer.h"
+#include "engine/round_half_even.h"
+#include "engine/text_characters.h"
 
 #include <algorithm>
 #include <cmath>

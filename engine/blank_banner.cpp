@@ -1,6 +1,6 @@
-#include "blank_banner.h"
+#include "engine/blank_banner.h"
 
-#include "text_characters.h"
+#include "engine/text_characters.h"
 
 #include <QCoreApplication>
 

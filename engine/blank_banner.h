@@ -1,6 +1,6 @@
 #pragma once
 
-#include "make_banner.h"
+#include "engine/make_banner.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "cell_glyphs.h"
+#include "engine/cell_glyphs.h"
 
-#include "glyph_table.h"
+#include "engine/glyph_table.h"
 
 namespace orvendal {
 

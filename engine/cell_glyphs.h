@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cell_scan.h"
+#include "engine/cell_scan.h"
 
 #include <QChar>
 #include <QString>

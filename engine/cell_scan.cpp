@@ -1,7 +1,7 @@
-#include "cell_scan.h"
+#include "engine/cell_scan.h"
 
-#include "dark_pixel.h"
-#include "pixel_view.h"
+#include "engine/dark_pixel.h"
+#include "engine/pixel_view.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "character_bounds.h"
+#include "engine/character_bounds.h"
 
 #include <QTextBoundaryFinder>
 

@@ -1,6 +1,6 @@
-#include "dark_pixel.h"
+#include "engine/dark_pixel.h"
 
-#include "round_half_even.h"
+#include "engine/round_half_even.h"
 
 namespace orvendal {
 

@@ -1,7 +1,7 @@
-#include "display_width.h"
+#include "engine/display_width.h"
 
-#include "east_asian_width.h"
-#include "emoji_presentation.h"
+#include "engine/east_asian_width.h"
+#include "engine/emoji_presentation.h"
 
 #include <QLocale>
 #include <QTextBoundaryFinder>

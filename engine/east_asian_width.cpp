@@ -1,4 +1,4 @@
-#include "east_asian_width.h"
+#include "engine/east_asian_width.h"
 
 #include "east_asian_width_table.h"
 

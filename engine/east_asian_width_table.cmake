@@ -138,7 +138,7 @@ flush()
 file(WRITE "${OUTPUT}.tmp" "// Generated from EastAsianWidth-${version}.txt by east_asian_width_table.cmake.
 #pragma once
 
-#include \"east_asian_width.h\"
+#include \"engine/east_asian_width.h\"
 
 #include <array>
 

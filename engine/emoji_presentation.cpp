@@ -1,4 +1,4 @@
-#include "emoji_presentation.h"
+#include "engine/emoji_presentation.h"
 
 #include "emoji_presentation_table.h"
 

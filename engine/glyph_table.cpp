@@ -1,7 +1,7 @@
-#include "glyph_table.h"
+#include "engine/glyph_table.h"
 
-#include "banner_settings.h"
-#include "display_width.h"
+#include "engine/banner_settings.h"
+#include "engine/display_width.h"
 
 #include <algorithm>
 

@@ -1,15 +1,15 @@
-#include "make_banner.h"
+#include "engine/make_banner.h"
 
-#include "banner_layout.h"
-#include "banner_settings.h"
-#include "cell_glyphs.h"
-#include "character_bounds.h"
-#include "cell_scan.h"
-#include "glyph_table.h"
-#include "line_sink.h"
-#include "progress_sink.h"
-#include "text_characters.h"
-#include "text_renderer.h"
+#include "engine/banner_layout.h"
+#include "engine/banner_settings.h"
+#include "engine/cell_glyphs.h"
+#include "engine/character_bounds.h"
+#include "engine/cell_scan.h"
+#include "engine/glyph_table.h"
+#include "engine/line_sink.h"
+#include "engine/progress_sink.h"
+#include "engine/text_characters.h"
+#include "engine/text_renderer.h"
 
 #include <QStringList>
 

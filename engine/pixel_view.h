@@ -1,6 +1,6 @@
 #pragma once
 
-#include "colour.h"
+#include "engine/colour.h"
 
 #include <QRect>
 

@@ -1,4 +1,4 @@
-#include "replacement_file.h"
+#include "engine/replacement_file.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "run_failures.h"
+#include "engine/run_failures.h"
 
-#include "character_bounds.h"
+#include "engine/character_bounds.h"
 
 #include <QCoreApplication>
 

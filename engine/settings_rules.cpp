@@ -1,8 +1,8 @@
-#include "settings_rules.h"
+#include "engine/settings_rules.h"
 
-#include "banner_settings.h"
-#include "character_bounds.h"
-#include "text_characters.h"
+#include "engine/banner_settings.h"
+#include "engine/character_bounds.h"
+#include "engine/text_characters.h"
 
 #include <QCoreApplication>
 

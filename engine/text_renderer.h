@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pixel_view.h"
+#include "engine/pixel_view.h"
 
 #include <QSize>
 #include <QString>

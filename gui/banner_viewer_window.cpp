@@ -1,8 +1,8 @@
-#include "banner_viewer_window.h"
+#include "gui/banner_viewer_window.h"
 
-#include "banner_opener.h"
-#include "opener_failure_text.h"
-#include "program_icon.h"
+#include "desktop/banner_opener.h"
+#include "gui/opener_failure_text.h"
+#include "gui/program_icon.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "character_limit.h"
+#include "gui/character_limit.h"
 
-#include "text_characters.h"
+#include "engine/text_characters.h"
 
 namespace orvendal {
 

@@ -1,6 +1,6 @@
-#include "control_tint.h"
+#include "gui/control_tint.h"
 
-#include "twips_scale.h"
+#include "gui/twips_scale.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

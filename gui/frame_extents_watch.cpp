@@ -1,4 +1,4 @@
-#include "frame_extents_watch.h"
+#include "gui/frame_extents_watch.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

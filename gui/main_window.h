@@ -1,8 +1,8 @@
 #pragma once
 
-#include "twips_scale.h"
-#include "image_renderer.h"
-#include "window_services.h"
+#include "gui/twips_scale.h"
+#include "render/image_renderer.h"
+#include "gui/window_services.h"
 
 #include <QWidget>
 

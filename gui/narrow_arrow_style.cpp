@@ -1,4 +1,4 @@
-#include "narrow_arrow_style.h"
+#include "gui/narrow_arrow_style.h"
 
 #include <QApplication>
 #include <QStyleFactory>

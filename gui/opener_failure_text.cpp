@@ -1,6 +1,6 @@
-#include "opener_failure_text.h"
+#include "gui/opener_failure_text.h"
 
-#include "banner_opener.h"
+#include "desktop/banner_opener.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

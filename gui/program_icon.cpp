@@ -1,4 +1,4 @@
-#include "program_icon.h"
+#include "gui/program_icon.h"
 
 #include <QImageReader>
 #include <QPixmap>

@@ -1,8 +1,8 @@
-#include "progress_box.h"
+#include "gui/progress_box.h"
 
-#include "font_substitutes.h"
-#include "progress_box_accessible.h"
-#include "twips_scale.h"
+#include "render/font_substitutes.h"
+#include "gui/progress_box_accessible.h"
+#include "gui/twips_scale.h"
 
 #include <QAccessible>
 #include <QPainter>

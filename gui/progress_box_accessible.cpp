@@ -1,6 +1,6 @@
-#include "progress_box_accessible.h"
+#include "gui/progress_box_accessible.h"
 
-#include "progress_box.h"
+#include "gui/progress_box.h"
 
 #include <QAccessibleWidget>
 

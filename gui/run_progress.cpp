@@ -1,6 +1,6 @@
-#include "run_progress.h"
+#include "gui/run_progress.h"
 
-#include "progress_box.h"
+#include "gui/progress_box.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "progress_sink.h"
-#include "termination_signals.h"
+#include "engine/progress_sink.h"
+#include "desktop/termination_signals.h"
 
 #include <QElapsedTimer>
 

@@ -1,4 +1,4 @@
-#include "size_choices.h"
+#include "gui/size_choices.h"
 
 namespace orvendal {
 

@@ -1,6 +1,6 @@
-#include "twips_scale.h"
+#include "gui/twips_scale.h"
 
-#include "image_renderer.h"
+#include "render/image_renderer.h"
 
 #include <QtMath>
 

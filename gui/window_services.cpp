@@ -1,7 +1,7 @@
-#include "window_services.h"
+#include "gui/window_services.h"
 
-#include "banner_location.h"
-#include "banner_opener.h"
+#include "desktop/banner_location.h"
+#include "desktop/banner_opener.h"
 
 namespace orvendal {
 

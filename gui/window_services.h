@@ -1,7 +1,7 @@
 #pragma once
 
-#include "banner_opener.h"
-#include "io_result.h"
+#include "desktop/banner_opener.h"
+#include "engine/io_result.h"
 
 #include <QLocale>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "emboldened_outline.h"
+#include "render/emboldened_outline.h"
 
 #include <QList>
 #include <QPointF>

@@ -1,4 +1,4 @@
-#include "font_families.h"
+#include "render/font_families.h"
 
 #include <QCollator>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "font_substitutes.h"
+#include "render/font_substitutes.h"
 
 #include <QFont>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "glyph_bounds.h"
+#include "render/glyph_bounds.h"
 
 #include <QGlyphRun>
 #include <QRawFont>

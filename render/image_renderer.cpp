@@ -1,11 +1,11 @@
-#include "image_renderer.h"
+#include "render/image_renderer.h"
 
-#include "dark_pixel.h"
-#include "font_families.h"
-#include "font_substitutes.h"
-#include "glyph_bounds.h"
-#include "synthetic_bold.h"
-#include "vertical_forms.h"
+#include "engine/dark_pixel.h"
+#include "render/font_families.h"
+#include "render/font_substitutes.h"
+#include "render/glyph_bounds.h"
+#include "render/synthetic_bold.h"
+#include "render/vertical_forms.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_renderer.h"
+#include "engine/text_renderer.h"
 
 #include <QFont>
 #include <QImage>

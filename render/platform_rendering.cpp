@@ -1,4 +1,4 @@
-#include "platform_rendering.h"
+#include "render/platform_rendering.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
-#include "synthetic_bold.h"
+#include "render/synthetic_bold.h"
 
-#include "emboldened_outline.h"
-#include "glyph_bounds.h"
+#include "render/emboldened_outline.h"
+#include "render/glyph_bounds.h"
 
 #include <QFont>
 #include <QFontDatabase>

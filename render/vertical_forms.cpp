@@ -1,4 +1,4 @@
-#include "vertical_forms.h"
+#include "render/vertical_forms.h"
 
 #include <QByteArray>
 #include <QGlyphRun>

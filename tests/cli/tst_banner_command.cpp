@@ -1,15 +1,15 @@
-#include "banner_options.h"
+#include "cli/banner_options.h"
 #include "banner_process.h"
-#include "banner_settings.h"
+#include "engine/banner_settings.h"
 #include "banner_shape.h"
-#include "command_arguments.h"
-#include "command_run.h"
-#include "display_width.h"
+#include "cli/command_arguments.h"
+#include "cli/command_run.h"
+#include "engine/display_width.h"
 #include "engine_banner.h"
 #include "file_contents.h"
-#include "font_substitutes.h"
-#include "image_renderer.h"
-#include "make_banner.h"
+#include "render/font_substitutes.h"
+#include "render/image_renderer.h"
+#include "engine/make_banner.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "banner_layout.h"
-#include "banner_rows.h"
-#include "display_width.h"
+#include "engine/banner_layout.h"
+#include "cli/banner_rows.h"
+#include "engine/display_width.h"
 
 #include <QTest>
 

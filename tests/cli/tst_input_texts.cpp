@@ -1,6 +1,6 @@
-#include "input_texts.h"
+#include "cli/input_texts.h"
 
-#include "character_bounds.h"
+#include "engine/character_bounds.h"
 
 #include <QTemporaryDir>
 #include <QTest>

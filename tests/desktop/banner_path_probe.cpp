@@ -1,6 +1,6 @@
 // Prints the banner file path a program in this program's folder uses, as
 // the window program chooses it at start.
-#include "banner_location.h"
+#include "desktop/banner_location.h"
 
 #include <QCoreApplication>
 

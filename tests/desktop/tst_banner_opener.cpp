@@ -1,6 +1,6 @@
-#include "banner_opener.h"
+#include "desktop/banner_opener.h"
 #include "file_contents.h"
-#include "termination_signals.h"
+#include "desktop/termination_signals.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "banner_file.h"
-#include "banner_settings.h"
+#include "engine/banner_file.h"
+#include "engine/banner_settings.h"
 #include "fake_renderer.h"
 #include "file_contents.h"
 #include "recording_sinks.h"

@@ -1,6 +1,6 @@
-#include "banner_layout.h"
-#include "banner_settings.h"
-#include "text_renderer.h"
+#include "engine/banner_layout.h"
+#include "engine/banner_settings.h"
+#include "engine/text_renderer.h"
 
 #include <QTest>
 

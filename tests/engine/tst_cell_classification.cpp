@@ -1,11 +1,11 @@
-#include "banner_settings.h"
-#include "cell_glyphs.h"
-#include "cell_scan.h"
-#include "dark_pixel.h"
+#include "engine/banner_settings.h"
+#include "engine/cell_glyphs.h"
+#include "engine/cell_scan.h"
+#include "engine/dark_pixel.h"
 #include "fake_renderer.h"
-#include "glyph_table.h"
-#include "pixel_view.h"
-#include "round_half_even.h"
+#include "engine/glyph_table.h"
+#include "engine/pixel_view.h"
+#include "engine/round_half_even.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The East Asian Width table built from the Unicode Character Database:
 // known characters, the defaults of unlisted code points, and, where ICU is
 // there to ask, agreement with it on every code point.
-#include "east_asian_width.h"
+#include "engine/east_asian_width.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "banner_process.h"
-#include "banner_settings.h"
+#include "engine/banner_settings.h"
 #include "engine_banner.h"
-#include "image_renderer.h"
+#include "render/image_renderer.h"
 
 #include <QFile>
 #include <QStringDecoder>

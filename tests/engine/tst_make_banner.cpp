@@ -1,9 +1,9 @@
-#include "banner_settings.h"
+#include "engine/banner_settings.h"
 #include "engine_banner.h"
 #include "fake_renderer.h"
-#include "make_banner.h"
+#include "engine/make_banner.h"
 #include "recording_sinks.h"
-#include "text_renderer.h"
+#include "engine/text_renderer.h"
 
 #include <QTest>
 

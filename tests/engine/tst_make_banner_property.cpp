@@ -1,9 +1,9 @@
-#include "banner_settings.h"
+#include "engine/banner_settings.h"
 #include "fake_renderer.h"
-#include "glyph_table.h"
-#include "make_banner.h"
+#include "engine/glyph_table.h"
+#include "engine/make_banner.h"
 #include "recording_sinks.h"
-#include "text_characters.h"
+#include "engine/text_characters.h"
 
 #include <QHash>
 #include <QRandomGenerator>

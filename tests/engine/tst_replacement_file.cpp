@@ -1,7 +1,7 @@
 // The file that takes a regular file's place, both ways it can be made: unnamed
 // until commit, as on Linux, and named from the start, as where the system
 // has no unnamed files.
-#include "replacement_file.h"
+#include "engine/replacement_file.h"
 #include "file_contents.h"
 
 #include <QDir>

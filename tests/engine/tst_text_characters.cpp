@@ -1,4 +1,4 @@
-#include "text_characters.h"
+#include "engine/text_characters.h"
 
 #include <QTest>
 

@@ -4,8 +4,8 @@
 // input is closed, then until SIGTERM or SIGINT has been seen. A test sends
 // the signal (or SIGKILL) while it waits, so the run is always mid-banner,
 // on any machine. Text and size may follow.
-#include "main_window.h"
-#include "termination_signals.h"
+#include "gui/main_window.h"
+#include "desktop/termination_signals.h"
 
 #include <QApplication>
 #include <QComboBox>

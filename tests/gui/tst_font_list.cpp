@@ -1,10 +1,10 @@
 // The font list as the window fills it from a font catalogue of its own
 // (font_fixtures.conf.in): the set-up's fonts without a Japanese gothic, a
 // family whose own name has brackets, and one family name on two faces.
-#include "banner_settings.h"
+#include "engine/banner_settings.h"
 #include "engine_banner.h"
-#include "font_families.h"
-#include "image_renderer.h"
+#include "render/font_families.h"
+#include "render/image_renderer.h"
 #include "main_window_harness.h"
 
 #include <QCollator>

@@ -1,7 +1,7 @@
 // What the user is told when the editor did not open: the program's own
 // words for how the opener ended, and the system's text only as a detail.
-#include "banner_opener.h"
-#include "opener_failure_text.h"
+#include "desktop/banner_opener.h"
+#include "gui/opener_failure_text.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "progress_box.h"
-#include "run_progress.h"
+#include "gui/progress_box.h"
+#include "gui/run_progress.h"
 
 #include <QTest>
 #include <QTimer>

@@ -1,8 +1,8 @@
 // What a screen reader is told about the window: a name of its own for each
 // box and list, in the program's language, and the progress bar's percentage.
 #include "main_window_harness.h"
-#include "program_translations.h"
-#include "progress_box.h"
+#include "app/program_translations.h"
+#include "gui/progress_box.h"
 
 #include <QAccessible>
 #include <QLocale>

@@ -1,11 +1,11 @@
 // The banner file where a disk or a folder stands in the way, through the real
 // window and through orvendal-banner. The tests run as root, so every failure
 // is one that permission bits do not make: a read-only or full mount, a device.
-#include "banner_location.h"
+#include "desktop/banner_location.h"
 #include "banner_process.h"
 #include "file_contents.h"
 #include "main_window_harness.h"
-#include "program_translations.h"
+#include "app/program_translations.h"
 
 #include <QDir>
 #include <QFileInfo>

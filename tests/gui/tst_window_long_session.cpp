@@ -1,7 +1,7 @@
 // A hundred runs in a row in one window: every file whole, the controls back
 // each time, and memory flat.
 #include "main_window_harness.h"
-#include "text_characters.h"
+#include "engine/text_characters.h"
 
 #include <QRegularExpression>
 

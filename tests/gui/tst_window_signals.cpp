@@ -4,7 +4,7 @@
 // the previous banner as it was. The driver pauses the run at a chosen line
 // and waits for the signal there, so every case lands mid-run on any machine.
 #include "file_contents.h"
-#include "font_substitutes.h"
+#include "render/font_substitutes.h"
 #include "main_window_harness.h"
 
 #include <QDir>

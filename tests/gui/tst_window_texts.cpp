@@ -4,7 +4,7 @@
 #include "engine_banner.h"
 #include "file_contents.h"
 #include "main_window_harness.h"
-#include "text_characters.h"
+#include "engine/text_characters.h"
 
 #include <QApplication>
 #include <QClipboard>

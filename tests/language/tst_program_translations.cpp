@@ -1,12 +1,12 @@
 // Japanese exactly as written on a Japanese desktop and in C and POSIX,
 // English on every other; Qt's own words in the same language.
 #include "banner_process.h"
-#include "banner_settings.h"
-#include "blank_banner.h"
-#include "display_width.h"
-#include "settings_rules.h"
+#include "engine/banner_settings.h"
+#include "engine/blank_banner.h"
+#include "engine/display_width.h"
+#include "engine/settings_rules.h"
 #include "main_window_harness.h"
-#include "program_translations.h"
+#include "app/program_translations.h"
 
 #include <QCoreApplication>
 #include <QDir>

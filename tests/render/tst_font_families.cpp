@@ -1,5 +1,5 @@
 // Which of Qt's font names the list shows, and in what order.
-#include "font_families.h"
+#include "render/font_families.h"
 
 #include <QTest>
 

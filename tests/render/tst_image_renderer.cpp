@@ -1,8 +1,8 @@
-#include "banner_settings.h"
-#include "cell_scan.h"
-#include "dark_pixel.h"
+#include "engine/banner_settings.h"
+#include "engine/cell_scan.h"
+#include "engine/dark_pixel.h"
 #include "engine_banner.h"
-#include "image_renderer.h"
+#include "render/image_renderer.h"
 
 #include <QFile>
 #include <QPainter>

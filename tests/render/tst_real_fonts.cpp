@@ -2,13 +2,13 @@
 // tall or wide designs, and every size of the list with bold and italic. Each
 // banner must have the layout's shape, wider only where the drawing reaches
 // past it, and be drawn with ink.
-#include "banner_layout.h"
-#include "banner_settings.h"
+#include "engine/banner_layout.h"
+#include "engine/banner_settings.h"
 #include "engine_banner.h"
-#include "font_substitutes.h"
-#include "image_renderer.h"
-#include "size_choices.h"
-#include "text_characters.h"
+#include "render/font_substitutes.h"
+#include "render/image_renderer.h"
+#include "gui/size_choices.h"
+#include "engine/text_characters.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "banner_settings.h"
+#include "engine/banner_settings.h"
 #include "engine_banner.h"
-#include "vertical_forms.h"
+#include "render/vertical_forms.h"
 
 #include <QFont>
 #include <QGlyphRun>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display_width.h"
+#include "engine/display_width.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #include "engine_banner.h"
 
-#include "banner_settings.h"
-#include "glyph_table.h"
-#include "image_renderer.h"
-#include "make_banner.h"
+#include "engine/banner_settings.h"
+#include "engine/glyph_table.h"
+#include "render/image_renderer.h"
+#include "engine/make_banner.h"
 #include "recording_sinks.h"
 
 #include <QTextBoundaryFinder>

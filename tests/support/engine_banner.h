@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banner_settings.h"
+#include "engine/banner_settings.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "fake_renderer.h"
 
-#include "text_characters.h"
+#include "engine/text_characters.h"
 
 #include <algorithm>
 

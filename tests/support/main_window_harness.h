@@ -3,14 +3,14 @@
 // A real MainWindow with its messages and editor launches recorded and its banner
 // file in a fresh directory, driven through the controls' objectNames.
 
-#include "banner_layout.h"
-#include "banner_opener.h"
-#include "banner_settings.h"
-#include "banner_viewer_window.h"
+#include "engine/banner_layout.h"
+#include "desktop/banner_opener.h"
+#include "engine/banner_settings.h"
+#include "gui/banner_viewer_window.h"
 #include "engine_banner.h"
 #include "file_contents.h"
-#include "image_renderer.h"
-#include "main_window.h"
+#include "render/image_renderer.h"
+#include "gui/main_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "line_sink.h"
-#include "progress_sink.h"
+#include "engine/line_sink.h"
+#include "engine/progress_sink.h"
 
 #include <QList>
 #include <QString>
