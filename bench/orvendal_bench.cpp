@@ -166,7 +166,7 @@ void BM_Run(benchmark::State &state, const Case *c)
     for (auto _ : state) {
         RunProgress progress(*g_fixture->box, &g_fixture->closing, kEventInterval);
         const BannerFileOutcome outcome = writeBannerFile(path, settings, g_fixture->renderer, progress);
-        if (outcome.run.outcome != GenerateOutcome::Completed || !outcome.ok()) {
+        if (outcome.run.outcome != RunOutcome::Completed || !outcome.ok()) {
             state.SkipWithError("the run did not complete");
             break;
         }
@@ -184,7 +184,7 @@ void BM_Headless(benchmark::State &state, const Case *c)
     for (auto _ : state) {
         StreamLineSink lines(devNull.get());
         SilentProgress progress;
-        if (makeBanner(settings, g_fixture->renderer, lines, progress).outcome != GenerateOutcome::Completed) {
+        if (makeBanner(settings, g_fixture->renderer, lines, progress).outcome != RunOutcome::Completed) {
             state.SkipWithError("the run did not complete");
             break;
         }
@@ -261,7 +261,7 @@ LoopGap longestLoopGap(const Case &c)
     const BannerFileOutcome outcome =
         writeBannerFile(bannerFilePath(g_fixture->directory.path()), settings, g_fixture->renderer, progress);
     probe.finish();
-    if (outcome.run.outcome != GenerateOutcome::Completed || !outcome.ok())
+    if (outcome.run.outcome != RunOutcome::Completed || !outcome.ok())
         return {};
     return {true, probe.longestMs(), probe.turns()};
 }
@@ -341,7 +341,7 @@ bool headlessOnce(const Case &c)
     const std::unique_ptr<std::FILE, int (*)(std::FILE *)> devNull(std::fopen("/dev/null", "wb"), std::fclose);
     StreamLineSink lines(devNull.get());
     SilentProgress progress;
-    return makeBanner(settingsFor(c), g_fixture->renderer, lines, progress).outcome == GenerateOutcome::Completed;
+    return makeBanner(settingsFor(c), g_fixture->renderer, lines, progress).outcome == RunOutcome::Completed;
 }
 
 [[gnu::noinline]] bool profiledCall(Kind kind, const Case &c)

@@ -14,7 +14,7 @@
 #include "render/image_renderer.h"
 #include "cli/input_texts.h"
 #include "engine/make_banner.h"
-#include "engine/run_failures.h"
+#include "engine/drawing_failure_message.h"
 #include "engine/settings_rules.h"
 #include "cli/terminal.h"
 
@@ -166,19 +166,19 @@ int runBannerCommand(const BannerOptions &options, std::FILE *in, std::FILE *out
         std::int64_t darkCells = 0;
         for (const QString &row : wrapIntoRows(text, std::get<int>(perRow))) {
             settings.text = row;
-            const GenerateResult made = makeBanner(settings, renderer, output.lines(), progress);
+            const RunResult made = makeBanner(settings, renderer, output.lines(), progress);
             if (const std::optional<QString> failure = drawingFailureMessage(made)) {
                 output.discard();
                 print(err, QStringLiteral("orvendal-banner: %1\n").arg(numbered(*failure, lineNumber)));
-                return made.outcome == GenerateOutcome::CharacterTooWide ? kExitRefused : kExitFailed;
+                return made.outcome == RunOutcome::CharacterTooWide ? kExitRefused : kExitFailed;
             }
-            if (made.outcome != GenerateOutcome::Completed)
+            if (made.outcome != RunOutcome::Completed)
                 return output.toFile() ? failed(err, output.fileStatus()) : cannotWriteOutput(err, output.flush());
             darkCells += made.darkCells;
         }
         if (const QString reason = output.flush(); !reason.isEmpty())
             return cannotWriteOutput(err, reason);
-        if (isBlankBanner(text, {GenerateOutcome::Completed, darkCells})) {
+        if (isBlankBanner(text, {RunOutcome::Completed, darkCells})) {
             const QString notice = QStringLiteral("orvendal-banner: %1\n")
                                        .arg(numbered(blankBannerMessage(renderer.fontFamily()), lineNumber));
             if (output.toFile())

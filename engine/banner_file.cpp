@@ -210,16 +210,16 @@ IoResult BannerFile::fail(const QString &reason, IoResult::Kind kind)
     return m_status;
 }
 
-BannerFileOutcome writeBannerFile(const QString &path, const std::function<GenerateResult(LineSink &)> &make,
+BannerFileOutcome writeBannerFile(const QString &path, const std::function<RunResult(LineSink &)> &make,
                                   BannerEncoding encoding)
 {
     BannerFile file;
     if (IoResult opened = file.open(path, encoding); !opened.ok())
-        return {GenerateResult{GenerateOutcome::SinkFailed, 0}, opened};
-    const GenerateResult run = make(file);
+        return {RunResult{RunOutcome::SinkFailed, 0}, opened};
+    const RunResult run = make(file);
     // A run stopped before its first line has nothing to put in the banner's place.
-    const bool keeps = run.outcome == GenerateOutcome::Completed
-        || (run.outcome == GenerateOutcome::Stopped && file.linesWritten() > 0);
+    const bool keeps = run.outcome == RunOutcome::Completed
+        || (run.outcome == RunOutcome::Stopped && file.linesWritten() > 0);
     if (!keeps) {
         file.discard();
         return {run, file.status()};

@@ -67,7 +67,7 @@ private:
 // What became of a banner file: the run, and the file with its path and the
 // system's reason when it could not be written.
 struct [[nodiscard]] BannerFileOutcome {
-    GenerateResult run;
+    RunResult run;
     IoResult file;
 
     bool ok() const { return file.ok(); }
@@ -76,7 +76,7 @@ struct [[nodiscard]] BannerFileOutcome {
 // Makes the file at `path` from what `make` hands its line sink: the file is
 // replaced whole when the run completes or is stopped after its first line
 // (the lines finished so far), and left as it was otherwise.
-BannerFileOutcome writeBannerFile(const QString &path, const std::function<GenerateResult(LineSink &)> &make,
+BannerFileOutcome writeBannerFile(const QString &path, const std::function<RunResult(LineSink &)> &make,
                                   BannerEncoding encoding = BannerEncoding::SystemCodePage);
 
 // The same for the banner of the settings, in the encoding that holds its

@@ -6,9 +6,9 @@
 
 namespace orvendal {
 
-bool isBlankBanner(const QString &text, const GenerateResult &result)
+bool isBlankBanner(const QString &text, const RunResult &result)
 {
-    return result.outcome == GenerateOutcome::Completed && result.darkCells == 0
+    return result.outcome == RunOutcome::Completed && result.darkCells == 0
         && hasVisibleCharacters(text);
 }
 

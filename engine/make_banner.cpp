@@ -52,7 +52,7 @@ FontRequest fontRequestFor(const BannerSettings &settings)
     return font;
 }
 
-GenerateResult makeBanner(const BannerSettings &settings, TextRenderer &renderer, LineSink &lines,
+RunResult makeBanner(const BannerSettings &settings, TextRenderer &renderer, LineSink &lines,
                           ProgressSink &progress)
 {
     const CellGlyphs glyphs(glyphTableFor(settings));
@@ -61,7 +61,7 @@ GenerateResult makeBanner(const BannerSettings &settings, TextRenderer &renderer
     const BannerLayout layout = bannerLayoutFor(settings, int(characters.size()), renderer.resolution());
     const double emPixels = settings.fontSize * 1440 / (double(renderer.resolution().twipsPerPixelX) * 72);
     if (const int tooWide = firstTooWideCharacter(characters, renderer, emPixels))
-        return {GenerateOutcome::CharacterTooWide, 0, tooWide};
+        return {RunOutcome::CharacterTooWide, 0, tooWide};
     renderer.preparePicture(layout.picturePixels(renderer.resolution()), layout.scanPixels());
 
     std::int32_t cellCount = 0;
@@ -71,7 +71,7 @@ GenerateResult makeBanner(const BannerSettings &settings, TextRenderer &renderer
     for (const QString &chunk : chunksOf(characters, layout.chunkLength)) {
         const PixelView view = renderer.draw(chunk);
         if (!view.hasPicture())
-            return {GenerateOutcome::NoPicture, darkCells};
+            return {RunOutcome::NoPicture, darkCells};
         // Further than the layout where ink reaches past it, so none is cut off.
         const int columns = layout.columnsHolding(view.inkReach);
         cells.resize(std::size_t(columns));
@@ -81,12 +81,12 @@ GenerateResult makeBanner(const BannerSettings &settings, TextRenderer &renderer
             darkCells += scanBand(view, 4 * band, cells);
             glyphs.writeLine(cells, line);
             if (!progress.yield())
-                return {GenerateOutcome::Stopped, darkCells};
+                return {RunOutcome::Stopped, darkCells};
             if (!lines.takeLine(line))
-                return {GenerateOutcome::SinkFailed, darkCells};
+                return {RunOutcome::SinkFailed, darkCells};
         }
     }
-    return {GenerateOutcome::Completed, darkCells};
+    return {RunOutcome::Completed, darkCells};
 }
 
 }  // namespace orvendal

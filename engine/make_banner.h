@@ -10,7 +10,7 @@ class LineSink;
 class ProgressSink;
 class TextRenderer;
 
-enum class GenerateOutcome {
+enum class RunOutcome {
     Completed,
     SinkFailed, // the line sink refused a line
     Stopped,    // the progress sink asked to stop
@@ -18,8 +18,8 @@ enum class GenerateOutcome {
     NoPicture,  // the memory for the picture was refused
 };
 
-struct [[nodiscard]] GenerateResult {
-    GenerateOutcome outcome = GenerateOutcome::Completed;
+struct [[nodiscard]] RunResult {
+    RunOutcome outcome = RunOutcome::Completed;
     // Cells with at least one dark sample: none at all means the font drew
     // nothing visible, which the user is told about.
     std::int64_t darkCells = 0;
@@ -34,7 +34,7 @@ FontRequest fontRequestFor(const BannerSettings &settings);
 // The banner of the settings: sets the renderer's font, draws the text a
 // chunk at a time, scans each drawing in cells of 2 x 4 pixels and hands one
 // line per band to `lines`, telling `progress` as it goes.
-GenerateResult makeBanner(const BannerSettings &settings, TextRenderer &renderer, LineSink &lines,
+RunResult makeBanner(const BannerSettings &settings, TextRenderer &renderer, LineSink &lines,
                           ProgressSink &progress);
 
 }  // namespace orvendal

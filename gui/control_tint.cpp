@@ -1,5 +1,6 @@
 #include "gui/control_tint.h"
 
+#include "gui/bgr_colour.h"
 #include "gui/twips_scale.h"
 
 #include <QAbstractItemView>

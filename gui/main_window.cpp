@@ -15,7 +15,7 @@
 #include "gui/program_icon.h"
 #include "gui/progress_box.h"
 #include "gui/run_progress.h"
-#include "engine/run_failures.h"
+#include "engine/drawing_failure_message.h"
 #include "engine/settings_rules.h"
 #include "gui/size_choices.h"
 #include "desktop/termination_signals.h"
@@ -347,7 +347,7 @@ void MainWindow::startRun()
     const BannerFileOutcome outcome =
         writeBannerFile(m_services.bannerFilePath, settings, m_renderer, progress, m_services.lineWritten);
     // The window is going away, and the lines finished so far are the file: do nothing more.
-    if (outcome.run.outcome == GenerateOutcome::Stopped || m_closing || terminationRequested()) {
+    if (outcome.run.outcome == RunOutcome::Stopped || m_closing || terminationRequested()) {
         if (!m_closing)
             close();
         return;

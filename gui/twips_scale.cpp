@@ -30,9 +30,4 @@ QRect TwipsScale::toPixels(int left, int top, int width, int height) const
     return QRect(x, y, toPixelsX(left + width) - x, toPixelsY(top + height) - y);
 }
 
-QColor colourFromBgr(std::uint32_t bgr)
-{
-    return QColor(int(bgr & 0xff), int(bgr >> 8 & 0xff), int(bgr >> 16 & 0xff));
-}
-
 }  // namespace orvendal

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QColor>
 #include <QRect>
-
-#include <cstdint>
 
 namespace orvendal {
 
@@ -19,8 +16,5 @@ struct TwipsScale {
     int toPixelsY(double twips) const;
     QRect toPixels(int left, int top, int width, int height) const;
 };
-
-// A colour written 0x00BBGGRR.
-QColor colourFromBgr(std::uint32_t bgr);
 
 }  // namespace orvendal

@@ -4,7 +4,7 @@
 #include "render/font_families.h"
 #include "render/font_substitutes.h"
 #include "render/glyph_bounds.h"
-#include "render/synthetic_bold.h"
+#include "render/emboldened_glyphs.h"
 #include "render/vertical_forms.h"
 
 #include <QFontInfo>

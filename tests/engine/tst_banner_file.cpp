@@ -625,17 +625,17 @@ void TestBannerFile::bannerFileOfARun()
         // A run that wrote a line, then had one refused.
         outcome = writeBannerFile(path, [](LineSink &file) {
             (void)file.takeLine(QStringLiteral("new"));
-            return GenerateResult{GenerateOutcome::SinkFailed, 1};
+            return RunResult{RunOutcome::SinkFailed, 1};
         });
     } else {
         outcome = writeBannerFile(path, settings, renderer, progress, onLine);
     }
     QVERIFY2(outcome.ok(), qPrintable(outcome.file.reason));
     QCOMPARE(outcome.file.path, path);
-    QCOMPARE(outcome.run.outcome, ending == "complete"                              ? GenerateOutcome::Completed
-                                   : ending == "stop" || ending == "stop before a line" ? GenerateOutcome::Stopped
-                                   : ending == "no picture"                             ? GenerateOutcome::NoPicture
-                                                                                        : GenerateOutcome::SinkFailed);
+    QCOMPARE(outcome.run.outcome, ending == "complete"                              ? RunOutcome::Completed
+                                   : ending == "stop" || ending == "stop before a line" ? RunOutcome::Stopped
+                                   : ending == "no picture"                             ? RunOutcome::NoPicture
+                                                                                        : RunOutcome::SinkFailed);
     QTEST(fileContents(path), "expected");
     QFETCH(int, linesCounted);
     QList<int> expectedCounts;
@@ -653,12 +653,12 @@ void TestBannerFile::unopenedFileStartsNoRun()
     bool ran = false;
     const BannerFileOutcome outcome = writeBannerFile(path, [&ran](LineSink &) {
         ran = true;
-        return GenerateResult{};
+        return RunResult{};
     });
     QVERIFY(!outcome.ok());
     QCOMPARE(outcome.file.path, path);
     QVERIFY(!outcome.file.reason.isEmpty());
-    QCOMPARE(outcome.run.outcome, GenerateOutcome::SinkFailed);
+    QCOMPARE(outcome.run.outcome, RunOutcome::SinkFailed);
     QVERIFY(!ran);
 }
 

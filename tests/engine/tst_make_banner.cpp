@@ -76,8 +76,8 @@ struct Run {
         renderer.setArt("W", kArtWide);
         renderer.setArt("P", kArtPlaces);
     }
-    GenerateResult make(const BannerSettings &settings) { return makeBanner(settings, renderer, lines, progress); }
-    GenerateOutcome generate(const BannerSettings &settings) { return make(settings).outcome; }
+    RunResult make(const BannerSettings &settings) { return makeBanner(settings, renderer, lines, progress); }
+    RunOutcome generate(const BannerSettings &settings) { return make(settings).outcome; }
 };
 
 // Whether any cell of the banner is dark: blank cells are spaces.
@@ -122,7 +122,7 @@ private slots:
 void TestMakeBanner::twentyPointsOneCharacter()
 {
     Run run;
-    QCOMPARE(run.generate(makeSettings("X")), GenerateOutcome::Completed);
+    QCOMPARE(run.generate(makeSettings("X")), RunOutcome::Completed);
 
     QCOMPARE(run.lines.lines, kBannerX);
     QCOMPARE(run.renderer.pictureSize(), QSize(34, 30)); // 500 x 440 twips
@@ -138,7 +138,7 @@ void TestMakeBanner::boldWidensTheScan()
     Run run;
     BannerSettings settings = makeSettings("X");
     settings.bold = true;
-    QCOMPARE(run.generate(settings), GenerateOutcome::Completed);
+    QCOMPARE(run.generate(settings), RunOutcome::Completed);
 
     QCOMPARE(run.lines.lines.size(), 7);
     for (const QString &line : run.lines.lines)
@@ -150,7 +150,7 @@ void TestMakeBanner::boldWidensTheScan()
 void TestMakeBanner::eachPixelIsReadIntoItsOwnCell()
 {
     Run run;
-    QCOMPARE(run.generate(makeSettings("P")), GenerateOutcome::Completed);
+    QCOMPARE(run.generate(makeSettings("P")), RunOutcome::Completed);
     // One dark pixel in the upper half is "`", in the lower ".".
     QStringList expected(7, kBlank14);
     expected[0] = "````...." + QString(6, u' ');
@@ -161,7 +161,7 @@ void TestMakeBanner::eachPixelIsReadIntoItsOwnCell()
 void TestMakeBanner::verticalAgainstHorizontal()
 {
     Run vertical;
-    QCOMPARE(vertical.generate(makeSettings("X.X", false)), GenerateOutcome::Completed);
+    QCOMPARE(vertical.generate(makeSettings("X.X", false)), RunOutcome::Completed);
     QCOMPARE(vertical.renderer.drawn(), (QStringList{"X", ".", "X"}));
     QStringList expected = kBannerX;
     expected += QStringList{"`" + QString(13, u' ')} + QStringList(6, kBlank14);
@@ -172,7 +172,7 @@ void TestMakeBanner::verticalAgainstHorizontal()
     QCOMPARE(vertical.renderer.pictureSize().width(), 100);
 
     Run horizontal;
-    QCOMPARE(horizontal.generate(makeSettings("X.X")), GenerateOutcome::Completed);
+    QCOMPARE(horizontal.generate(makeSettings("X.X")), RunOutcome::Completed);
     QCOMPARE(horizontal.renderer.drawn(), QStringList{"X.X"});
     QCOMPARE(horizontal.lines.lines.size(), 7);
     QCOMPARE(horizontal.lines.lines.first().size(), 41); // floor(80 / 2) + 1
@@ -185,7 +185,7 @@ void TestMakeBanner::readOutsideThePictureIsDark()
 {
     Run run;
     run.renderer.forceWidth(27); // columns 0..13 read x up to 27
-    QCOMPARE(run.generate(makeSettings("X")), GenerateOutcome::Completed);
+    QCOMPARE(run.generate(makeSettings("X")), RunOutcome::Completed);
     // Column 13 reads x 26 (white) and x 27 (outside): one dark pixel per row.
     QCOMPARE(run.lines.lines[2].right(1), QStringLiteral("r"));
     QCOMPARE(run.lines.lines[2].chopped(1), QString(13, u' '));
@@ -195,7 +195,7 @@ void TestMakeBanner::greysAroundTheThreshold()
 {
     Run run;
     run.renderer.setArt("G", {"++--", "++--", "++--", "++--"});
-    QCOMPARE(run.generate(makeSettings("G")), GenerateOutcome::Completed);
+    QCOMPARE(run.generate(makeSettings("G")), RunOutcome::Completed);
     // Grey 127 is dark, grey 128 is not.
     QCOMPARE(run.lines.lines.first().left(3), QStringLiteral("a  "));
 }
@@ -216,7 +216,7 @@ void TestMakeBanner::specifiedGlyph()
     BannerSettings settings = makeSettings("X");
     settings.glyphMode = GlyphMode::Specified;
     settings.replacement = replacement;
-    QCOMPARE(run.generate(settings), GenerateOutcome::Completed);
+    QCOMPARE(run.generate(settings), RunOutcome::Completed);
     QCOMPARE(run.lines.lines[0], replacement + QString(13, blank));
     QCOMPARE(run.lines.lines[1], blank + replacement + QString(12, blank));
     QCOMPARE(run.lines.lines[2], QString(14, blank));
@@ -226,7 +226,7 @@ void TestMakeBanner::stopsAtYieldWithCompleteLinesOnly()
 {
     Run run;
     run.progress.stopAfterYields = 2; // at the end of the second band, before its line goes out
-    QCOMPARE(run.generate(makeSettings("X")), GenerateOutcome::Stopped);
+    QCOMPARE(run.generate(makeSettings("X")), RunOutcome::Stopped);
     QCOMPARE(run.lines.lines, kBannerX.mid(0, 1));
     QCOMPARE(run.progress.counts.size(), 2 * 14);
 }
@@ -249,12 +249,12 @@ void TestMakeBanner::aCharacterWiderThanOneMayDrawIsRefused()
     QFETCH(bool, refused);
     Run run;
     run.renderer.setArt("Z", {QString(width - 1, u'.') + "#"});
-    const GenerateResult result = run.make(makeSettings("XZ", horizontal));
+    const RunResult result = run.make(makeSettings("XZ", horizontal));
     if (!refused) {
-        QCOMPARE(result.outcome, GenerateOutcome::Completed);
+        QCOMPARE(result.outcome, RunOutcome::Completed);
         return;
     }
-    QCOMPARE(result.outcome, GenerateOutcome::CharacterTooWide);
+    QCOMPARE(result.outcome, RunOutcome::CharacterTooWide);
     QCOMPARE(result.character, 2);
     // Refused before anything was drawn.
     QCOMPARE(run.renderer.drawn(), QStringList());
@@ -265,7 +265,7 @@ void TestMakeBanner::noPictureEndsTheRunWithoutALine()
 {
     Run run;
     run.renderer.refusePictures();
-    QCOMPARE(run.generate(makeSettings("X")), GenerateOutcome::NoPicture);
+    QCOMPARE(run.generate(makeSettings("X")), RunOutcome::NoPicture);
     QCOMPARE(run.lines.lines, QStringList());
 }
 
@@ -273,7 +273,7 @@ void TestMakeBanner::stopsWhenTheSinkRefuses()
 {
     Run run;
     run.lines.refuseFrom = 2;
-    QCOMPARE(run.generate(makeSettings("X")), GenerateOutcome::SinkFailed);
+    QCOMPARE(run.generate(makeSettings("X")), RunOutcome::SinkFailed);
     QCOMPARE(run.lines.lines, kBannerX.mid(0, 2));
     QCOMPARE(run.progress.counts.size(), 3 * 14); // no cell scanned after the refusal
 }
@@ -298,15 +298,15 @@ void TestMakeBanner::countsDarkCells()
         settings.glyphMode = GlyphMode::Specified;
         settings.replacement = QStringLiteral(" ");
     }
-    const GenerateResult result = run.make(settings);
-    QCOMPARE(result.outcome, GenerateOutcome::Completed);
+    const RunResult result = run.make(settings);
+    QCOMPARE(result.outcome, RunOutcome::Completed);
     QTEST(int(result.darkCells), "darkCells");
 }
 
 void TestMakeBanner::verticalDrawsWholeCharacters()
 {
     Run run;
-    QCOMPARE(run.generate(makeSettings("e\u0301👩🏽‍💻𠮷", false)), GenerateOutcome::Completed);
+    QCOMPARE(run.generate(makeSettings("e\u0301👩🏽‍💻𠮷", false)), RunOutcome::Completed);
     QCOMPARE(run.renderer.drawn(), (QStringList{"e\u0301", "👩🏽‍💻", "𠮷"}));
     QCOMPARE(run.lines.lines.size(), 3 * 7);
 }
@@ -347,7 +347,7 @@ void TestMakeBanner::drawingPastTheScanWidensItsBlock()
     QFETCH(int, progressTotal);
 
     Run run;
-    QCOMPARE(run.generate(makeSettings(text, horizontal)), GenerateOutcome::Completed);
+    QCOMPARE(run.generate(makeSettings(text, horizontal)), RunOutcome::Completed);
     QCOMPARE(run.lines.lines, banner);
     // Every cell read is counted.
     qsizetype cells = 0;
@@ -384,7 +384,7 @@ void TestMakeBanner::rendererGetsTheSettingsFont()
     settings.bold = bold;
     settings.italic = italic;
     Run run;
-    QCOMPARE(run.generate(settings), GenerateOutcome::Completed);
+    QCOMPARE(run.generate(settings), RunOutcome::Completed);
     const FontRequest &font = run.renderer.font();
     QCOMPARE(font.family, settings.fontName);
     QCOMPARE(font.points, 22.5);

@@ -172,7 +172,7 @@ void TestMakeBannerProperty::randomBannersMatchTheirArt()
                                     .arg(settings.fontSize)
                                     .arg(settings.bold ? ", bold" : "", settings.italic ? ", italic" : "",
                                          settings.horizontal ? "" : ", vertical");
-        QVERIFY2(makeBanner(settings, renderer, lines, progress).outcome == GenerateOutcome::Completed,
+        QVERIFY2(makeBanner(settings, renderer, lines, progress).outcome == RunOutcome::Completed,
                  qPrintable(context));
 
         const ExpectedBanner expected = expectedBanner(settings, art);

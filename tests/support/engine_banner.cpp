@@ -136,7 +136,7 @@ QStringList engineBanner(const BannerSettings &settings)
     ImageRenderer renderer;
     RecordingLineSink lines;
     RecordingProgressSink progress;
-    if (makeBanner(settings, renderer, lines, progress).outcome != GenerateOutcome::Completed)
+    if (makeBanner(settings, renderer, lines, progress).outcome != RunOutcome::Completed)
         return {};
     return lines.lines;
 }

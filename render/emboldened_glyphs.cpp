@@ -1,4 +1,4 @@
-#include "render/synthetic_bold.h"
+#include "render/emboldened_glyphs.h"
 
 #include "render/emboldened_outline.h"
 #include "render/glyph_bounds.h"

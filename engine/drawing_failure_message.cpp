@@ -1,4 +1,4 @@
-#include "engine/run_failures.h"
+#include "engine/drawing_failure_message.h"
 
 #include "engine/character_bounds.h"
 
@@ -15,18 +15,18 @@ struct RunFailures {
 
 }  // namespace
 
-std::optional<QString> drawingFailureMessage(const GenerateResult &result)
+std::optional<QString> drawingFailureMessage(const RunResult &result)
 {
     switch (result.outcome) {
-    case GenerateOutcome::CharacterTooWide:
+    case RunOutcome::CharacterTooWide:
         return RunFailures::tr("文字列の%1文字目は幅が広すぎます！１文字に描ける幅は%2文字分までです．")
             .arg(result.character)
             .arg(kMaxEmsPerCharacter);
-    case GenerateOutcome::NoPicture:
+    case RunOutcome::NoPicture:
         return RunFailures::tr("文字を描くためのメモリが足りません！文字を小さくするか，文字列を短くしてください．");
-    case GenerateOutcome::Completed:
-    case GenerateOutcome::SinkFailed:
-    case GenerateOutcome::Stopped:
+    case RunOutcome::Completed:
+    case RunOutcome::SinkFailed:
+    case RunOutcome::Stopped:
         break;
     }
     return std::nullopt;
