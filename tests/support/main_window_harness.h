@@ -36,6 +36,9 @@ inline const QStringList kInputControls = {
     "replacementButton", "horizontalBox", "italicBox", "boldBox", "glyphFrame", "fontFrame",
 };
 
+// The title of the window and of its messages.
+inline const QString kWindowTitle = QStringLiteral("Orvendal");
+
 inline QStringList decodedLines(const QByteArray &bytes)
 {
     // UTF-8 after its mark where the system's code page could not hold the banner.
@@ -149,6 +152,26 @@ struct Harness {
         return enabled;
     }
 };
+
+// Every control's user-visible state, one line each, so a difference names the control.
+inline QStringList snapshot(const Harness &h)
+{
+    QStringList lines;
+    for (QWidget *widget : h.window->findChildren<QWidget *>()) {
+        if (widget->objectName().isEmpty())
+            continue;
+        QString line = widget->objectName()
+            + QStringLiteral(" enabled=%1 shown=%2").arg(widget->isEnabled()).arg(!widget->isHidden());
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            line += QStringLiteral(" text=") + edit->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            line += QStringLiteral(" checked=%1").arg(button->isChecked());
+        if (auto *combo = qobject_cast<QComboBox *>(widget))
+            line += QStringLiteral(" current=") + combo->currentText();
+        lines.append(line);
+    }
+    return lines;
+}
 
 // `path` empty: "Vorlett（無題）.txt" in the harness's own directory.
 // `locale`: the desktop's, by default the test's own.

@@ -1,0 +1,124 @@
+// The command whatever the environment says of a display: it runs without
+// one, ignores the desktop's scaling and stays quiet on standard error.
+
+#include "command_fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvendal;
+using namespace orvendal::testing;
+
+class TestCommandEnvironment : public QObject {
+    Q_OBJECT
+
+private slots:
+    void runsWhateverTheDisplaySettings_data();
+    void runsWhateverTheDisplaySettings();
+    void sameBytesWhateverTheDisplay_data();
+    void sameBytesWhateverTheDisplay();
+    void quietStandardError_data();
+    void quietStandardError();
+};
+
+void TestCommandEnvironment::runsWhateverTheDisplaySettings_data()
+{
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("platform");
+    QTest::newRow("no display at all") << QString() << QString();
+    // Had the command honoured these, it would fail to connect and abort.
+    QTest::newRow("dead X display asked for") << ":97" << "xcb";
+}
+
+void TestCommandEnvironment::runsWhateverTheDisplaySettings()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, platform);
+    QProcessEnvironment environment = headlessEnvironment();
+    if (!display.isEmpty())
+        environment.insert("DISPLAY", display);
+    if (!platform.isEmpty())
+        environment.insert("QT_QPA_PLATFORM", platform);
+
+    const CommandOutcome outcome = Run({"--size", "20", "口"}, environment);
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.out, joined(engineBanner(makeSettings("口", 20)), "\n"));
+}
+
+void TestCommandEnvironment::sameBytesWhateverTheDisplay_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("QT_SCALE_FACTOR=2") << "QT_SCALE_FACTOR" << "2";
+    QTest::newRow("QT_FONT_DPI=192") << "QT_FONT_DPI" << "192";
+    QTest::newRow("QT_SCREEN_SCALE_FACTORS=2") << "QT_SCREEN_SCALE_FACTORS" << "2";
+    QTest::newRow("QT_USE_PHYSICAL_DPI=1") << "QT_USE_PHYSICAL_DPI" << "1";
+}
+
+void TestCommandEnvironment::sameBytesWhateverTheDisplay()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QProcessEnvironment environment = headlessEnvironment();
+    environment.insert(variable, value);
+    // Scaling also changes how Qt hints Latin glyphs, at any resolution.
+    const QList<QStringList> runs = {
+        {"--size", "30", "日本"},
+        {"--font", "DejaVu Sans", "--size", "30", "Ab"},
+        {"--font", "DejaVu Sans", "--size", "20", "-w", "80", "--bold", "Orvendal"},
+    };
+    for (const QStringList &arguments : runs) {
+        const CommandOutcome plain = Run(arguments);
+        QCOMPARE(plain.exitCode, 0);
+        const CommandOutcome scaled = Run(arguments, environment);
+        QCOMPARE(scaled.exitCode, 0);
+        QVERIFY2(scaled.out == plain.out, qPrintable(arguments.join(u' ')));
+    }
+    // And the plain run is the engine's at 96 dots per inch.
+    QCOMPARE(Run(runs.front()).out, joined(engineBanner(makeSettings("日本", 30)), "\n"));
+}
+
+void TestCommandEnvironment::quietStandardError_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("runtimeDirectory"); // XDG_RUNTIME_DIR set, or not at all
+
+    const QString file = QDir::temp().filePath(QStringLiteral("orvendal-quiet.txt"));
+    const QList<std::tuple<const char *, QStringList, QByteArray>> runs = {
+        {"a text", {"--size", "20", "日本"}, {}},
+        {"piped lines", {"--size", "20"}, "日本\nAb\n"},
+        {"a file", {"--size", "20", "-o", file, "日本"}, {}},
+        {"the terminal's width", {"--size", "20", "-t", "日本語のテキスト"}, {}},
+        {"the font list", {"--list-fonts"}, {}},
+        {"the help", {"--help"}, {}},
+    };
+    for (const auto &[name, arguments, input] : runs) {
+        QTest::addRow("%s, without XDG_RUNTIME_DIR", name) << arguments << input << false;
+        QTest::addRow("%s, with XDG_RUNTIME_DIR", name) << arguments << input << true;
+    }
+}
+
+void TestCommandEnvironment::quietStandardError()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(bool, runtimeDirectory);
+
+    QProcessEnvironment environment = headlessEnvironment();
+    environment.remove("XDG_RUNTIME_DIR");
+    QTemporaryDir runtime; // made 0700, as the directory must be
+    QVERIFY(runtime.isValid());
+    if (runtimeDirectory)
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    const CommandOutcome outcome = runCommand(arguments, environment, QString(), input);
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.err, QString());
+    QFile::remove(QDir::temp().filePath(QStringLiteral("orvendal-quiet.txt")));
+}
+
+QTEST_MAIN(TestCommandEnvironment)
+#include "tst_command_environment.moc"

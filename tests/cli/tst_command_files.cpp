@@ -1,0 +1,155 @@
+// The banner written to a file with -o: the window's format, what a failed
+// write says, and runs at once on one file.
+
+#include "command_fixtures.h"
+#include "file_contents.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace orvendal;
+using namespace orvendal::testing;
+
+class TestCommandFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fileHasTheWindowFormat();
+    void writeFailures_data();
+    void writeFailures();
+    void fileFailuresNameTheFileAndAdviseWhatFits_data();
+    void fileFailuresNameTheFileAndAdviseWhatFits();
+    void concurrentRunsLeaveOneWholeBanner();
+};
+
+void TestCommandFiles::fileHasTheWindowFormat()
+{
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    const QString path = directory.filePath("banner.txt");
+    // A full-width replacement shows the system encoding at work.
+    BannerSettings settings = makeSettings("口", 20);
+    settings.glyphMode = GlyphMode::Specified;
+    settings.replacement = "＃";
+
+    const CommandOutcome outcome = Run({"-o", path, "--size", "20", "--char", "＃", "口"});
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY(outcome.out.isEmpty());
+    QByteArray expected;
+    QStringEncoder encoder(QStringConverter::System);
+    for (const QString &line : engineBanner(settings))
+        expected += QByteArray(encoder.encode(line)) + "\r\n";
+    QCOMPARE(fileContents(path), expected);
+}
+
+void TestCommandFiles::writeFailures_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("standardOutput");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("file in a missing directory")
+        << QStringList{"-o", "/nonexistent-orvendal/banner.txt", "口"} << QString()
+        << "/nonexistent-orvendal/banner.txt";
+    // A small banner stays in stdio's buffer: only the final flush can see the failure.
+    QTest::newRow("standard output on a full device")
+        << QStringList{"口"} << "/dev/full" << "標準出力に書けませんでした";
+}
+
+void TestCommandFiles::writeFailures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, standardOutput);
+    QFETCH(QString, message);
+    const CommandOutcome outcome = Run(arguments, headlessEnvironment(), standardOutput);
+    QCOMPARE(outcome.exitCode, 1);
+    QVERIFY2(outcome.err.contains(message), qPrintable(outcome.err));
+}
+
+void TestCommandFiles::fileFailuresNameTheFileAndAdviseWhatFits_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("named"); // relative to the scratch folder
+    QTest::addColumn<QString>("reason"); // empty: the system's, in the command's language
+    QTest::addColumn<QString>("advice");
+    const QString disk = QStringLiteral("ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてください．");
+    const QString reader = QStringLiteral("パイプを読むプログラムを先に起動してください．");
+    QTest::newRow("a folder that is missing") << "missing folder" << "gone/banner.txt" << QString() << disk;
+    QTest::newRow("a link into a missing folder: the target is named")
+        << "link into a missing folder" << "gone/banner.txt" << QString() << disk;
+    QTest::newRow("a pipe nobody reads: start its reader")
+        << "unread pipe" << "banner.txt" << QStringLiteral("このパイプを読んでいるプログラムがありません") << reader;
+}
+
+void TestCommandFiles::fileFailuresNameTheFileAndAdviseWhatFits()
+{
+    QFETCH(QString, obstacle);
+    QFETCH(QString, named);
+    QFETCH(QString, reason);
+    QFETCH(QString, advice);
+    QTemporaryDir scratch;
+    QString path = scratch.filePath(QStringLiteral("gone/banner.txt"));
+    if (obstacle == "link into a missing folder") {
+        path = scratch.filePath(QStringLiteral("link.txt"));
+        QVERIFY(QFile::link(QStringLiteral("gone/banner.txt"), path));
+    } else if (obstacle == "unread pipe") {
+        path = scratch.filePath(QStringLiteral("banner.txt"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    const CommandOutcome outcome = Run({"-o", path, "口"});
+    QCOMPARE(outcome.exitCode, 1);
+    const QStringList lines = outcome.err.split(u'\n');
+    QCOMPARE(lines.size(), 3);
+    const QString what = QStringLiteral("orvendal-banner: %1: ").arg(scratch.filePath(named));
+    QVERIFY2(lines[0].startsWith(what) && lines[0].size() > what.size(), qPrintable(outcome.err));
+    if (!reason.isEmpty())
+        QCOMPARE(lines[0].mid(what.size()), reason);
+    QCOMPARE(lines[1], QStringLiteral("orvendal-banner: ") + advice);
+    QCOMPARE(lines[2], QString());
+}
+
+void TestCommandFiles::concurrentRunsLeaveOneWholeBanner()
+{
+    // Two commands on one file at once, a short banner and a long one: the
+    // last to finish wins, and the file is always one of them, whole.
+    QTemporaryDir scratch;
+    const QString shortText = QStringLiteral("口");
+    const QString longText = QStringLiteral("口口口口口口口口");
+    QByteArray wholeBanners[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString alone = scratch.filePath(QStringLiteral("alone%1.txt").arg(i));
+        QCOMPARE(runCommand({"--size", "20", "-o", alone, i == 0 ? shortText : longText}).exitCode, 0);
+        wholeBanners[i] = fileContents(alone);
+        QVERIFY(!wholeBanners[i].isEmpty());
+    }
+
+    const QString fileName = QStringLiteral("Vorlett（無題）.txt");
+    const QString path = scratch.filePath(fileName);
+    constexpr int kPairs = 20;
+    int wins[2] = {0, 0};
+    for (int pair = 0; pair < kPairs; ++pair) {
+        QProcess runs[2];
+        for (int i = 0; i < 2; ++i)
+            runs[i].start(QStringLiteral(ORVENDAL_BANNER_PROGRAM),
+                          {"--size", "20", "-o", path, i == 0 ? shortText : longText});
+        for (QProcess &run : runs) {
+            QVERIFY(run.waitForFinished(60000));
+            QCOMPARE(run.exitCode(), 0);
+        }
+        const QByteArray bytes = fileContents(path);
+        const int winner = bytes == wholeBanners[0] ? 0 : bytes == wholeBanners[1] ? 1 : -1;
+        QVERIFY2(winner >= 0, qPrintable(QStringLiteral("pair %1 left a mixed file of %2 bytes").arg(pair).arg(bytes.size())));
+        ++wins[winner];
+    }
+    qInfo("short banner last %d times, long banner last %d times", wins[0], wins[1]);
+    QCOMPARE(QDir(scratch.path()).entryList({fileName + QLatin1Char('*')}, QDir::Files | QDir::Hidden),
+             QStringList{fileName});
+}
+
+QTEST_MAIN(TestCommandFiles)
+#include "tst_command_files.moc"

@@ -1,0 +1,116 @@
+// --help and --version, and that every option the help offers works.
+
+#include "command_fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace orvendal;
+using namespace orvendal::testing;
+
+namespace {
+
+// Each option the help offers, with a run that uses it and succeeds.
+QList<std::pair<QString, QStringList>> runOfEachOption()
+{
+    const QString file = QDir::temp().filePath(QStringLiteral("orvendal-help-option.txt"));
+    return {
+        {"-h", {"-h"}},
+        {"--help", {"--help"}},
+        {"-v", {"-v"}},
+        {"--version", {"--version"}},
+        {"--font", {"--font", "DejaVu Sans", "--size", "20", "A"}},
+        {"--list-fonts", {"--list-fonts"}},
+        {"--size", {"--size", "20", "A"}},
+        {"--bold", {"--bold", "--size", "20", "A"}},
+        {"--italic", {"--italic", "--size", "20", "A"}},
+        {"--vertical", {"--vertical", "--size", "20", "AB"}},
+        {"--char", {"--char", "#", "--size", "20", "A"}},
+        {"--blanks", {"--char", "#", "--blanks", "wide", "--size", "20", "A"}},
+        {"--no-vertical-forms", {"--vertical", "--no-vertical-forms", "--size", "20", "AB"}},
+        {"-w", {"-w", "40", "--size", "20", "ABC"}},
+        {"--width", {"--width", "40", "--size", "20", "ABC"}},
+        {"-t", {"-t", "--size", "20", "ABC"}},
+        {"--terminal", {"--terminal", "--size", "20", "ABC"}},
+        {"--dpi", {"--dpi", "120", "--size", "20", "A"}},
+        {"-o", {"-o", file, "--size", "20", "A"}},
+        {"--output", {"--output", file, "--size", "20", "A"}},
+    };
+}
+
+}  // namespace
+
+class TestCommandHelp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void everyOptionTheHelpOffersWorks_data();
+    void everyOptionTheHelpOffersWorks();
+    void helpOffersNoOtherOptions();
+};
+
+void TestCommandHelp::helpAndVersion_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("shows");
+    QTest::newRow("help") << "--help" << "--vertical";
+    QTest::newRow("version") << "--version" << "orvendal-banner " ORVENDAL_VERSION;
+}
+
+void TestCommandHelp::helpAndVersion()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, shows);
+    const CommandOutcome outcome = Run({option});
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY2(QString::fromUtf8(outcome.out).contains(shows), outcome.out.constData());
+}
+
+void TestCommandHelp::everyOptionTheHelpOffersWorks_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    for (const auto &[option, arguments] : runOfEachOption())
+        QTest::newRow(qPrintable(option)) << arguments;
+}
+
+void TestCommandHelp::everyOptionTheHelpOffersWorks()
+{
+    QFETCH(QStringList, arguments);
+    const CommandOutcome outcome = Run(arguments);
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.err, QString());
+    QFile::remove(QDir::temp().filePath(QStringLiteral("orvendal-help-option.txt")));
+}
+
+void TestCommandHelp::helpOffersNoOtherOptions()
+{
+    const CommandOutcome outcome = Run({"--help"});
+    QCOMPARE(outcome.exitCode, 0);
+    const QString help = QString::fromUtf8(outcome.out);
+    QStringList offered;
+    // "  -w, --width <COLUMNS>  Wrap ..." and "  --bold  Bold."
+    static const QRegularExpression optionLine(QStringLiteral("^  (?:(-\\w), )?(--[\\w-]+)"),
+                                               QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &match : optionLine.globalMatch(help)) {
+        if (match.hasCaptured(1))
+            offered.append(match.captured(1));
+        offered.append(match.captured(2));
+    }
+    QStringList tested;
+    for (const auto &[option, arguments] : runOfEachOption())
+        tested.append(option);
+    offered.sort();
+    tested.sort();
+    QCOMPARE(offered, tested);
+    QVERIFY(help.contains("終了ステータス:\n  0  バナーを書きました．\n"
+                          "  1  標準入力を読めなかったか、出力を書けませんでした．\n"
+                          "  2  入力を受け付けませんでした．-o では何も書いていません．標準出力には、\n"
+                          "     受け付けなかった行より前の行のバナーが出ています．\n"));
+}
+
+QTEST_MAIN(TestCommandHelp)
+#include "tst_command_help.moc"
