@@ -3,8 +3,7 @@
 
 #include "command_fixtures.h"
 
-#include <QDir>
-#include <QFile>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,7 +86,8 @@ void TestCommandEnvironment::quietStandardError_data()
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<bool>("runtimeDirectory"); // XDG_RUNTIME_DIR set, or not at all
 
-    const QString file = QDir::temp().filePath(QStringLiteral("orvendal-quiet.txt"));
+    // Relative: the run's working directory is a scratch folder of its own.
+    const QString file = QStringLiteral("banner.txt");
     const QList<std::tuple<const char *, QStringList, QByteArray>> runs = {
         {"a text", {"--size", "20", "日本"}, {}},
         {"piped lines", {"--size", "20"}, "日本\nAb\n"},
@@ -114,10 +114,12 @@ void TestCommandEnvironment::quietStandardError()
     QVERIFY(runtime.isValid());
     if (runtimeDirectory)
         environment.insert("XDG_RUNTIME_DIR", runtime.path());
-    const CommandOutcome outcome = runCommand(arguments, environment, QString(), input);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const CommandOutcome outcome = runCommand(arguments, environment, QString(), input,
+                                              [&](QProcess &process) { process.setWorkingDirectory(scratch.path()); });
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.err, QString());
-    QFile::remove(QDir::temp().filePath(QStringLiteral("orvendal-quiet.txt")));
 }
 
 QTEST_MAIN(TestCommandEnvironment)

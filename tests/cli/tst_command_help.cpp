@@ -2,9 +2,9 @@
 
 #include "command_fixtures.h"
 
-#include <QDir>
-#include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace orvendal;
@@ -12,10 +12,11 @@ using namespace orvendal::testing;
 
 namespace {
 
-// Each option the help offers, with a run that uses it and succeeds.
+// Each option the help offers, with a run that uses it and succeeds; a
+// file named relative to the run's own scratch folder.
 QList<std::pair<QString, QStringList>> runOfEachOption()
 {
-    const QString file = QDir::temp().filePath(QStringLiteral("orvendal-help-option.txt"));
+    const QString file = QStringLiteral("banner.txt");
     return {
         {"-h", {"-h"}},
         {"--help", {"--help"}},
@@ -80,10 +81,12 @@ void TestCommandHelp::everyOptionTheHelpOffersWorks_data()
 void TestCommandHelp::everyOptionTheHelpOffersWorks()
 {
     QFETCH(QStringList, arguments);
-    const CommandOutcome outcome = Run(arguments);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const CommandOutcome outcome = runCommand(arguments, headlessEnvironment(), QString(), {},
+                                              [&](QProcess &process) { process.setWorkingDirectory(scratch.path()); });
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.err, QString());
-    QFile::remove(QDir::temp().filePath(QStringLiteral("orvendal-help-option.txt")));
 }
 
 void TestCommandHelp::helpOffersNoOtherOptions()
