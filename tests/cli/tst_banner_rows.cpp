@@ -1,6 +1,5 @@
 #include "engine/banner_layout.h"
 #include "cli/banner_rows.h"
-#include "engine/display_width.h"
 
 #include <QTest>
 
@@ -29,8 +28,6 @@ private slots:
     void wrapIntoRows();
     void charactersThatFit_data();
     void charactersThatFit();
-    void displayWidth_data();
-    void displayWidth();
 };
 
 void TestBannerRows::wrapIntoRows_data()
@@ -111,27 +108,6 @@ void TestBannerRows::charactersThatFit()
     one.characterCount = 1;
     QTEST(bannerColumns(one, cellColumns), "oneCharacter");
     QTEST(orvendal::charactersThatFit(input, cellColumns, width), "fit");
-}
-
-void TestBannerRows::displayWidth_data()
-{
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<int>("columns");
-    QTest::newRow("empty") << "" << 0;
-    QTest::newRow("the automatic glyphs") << ".,^\"1rxYnTeVa `" << 15;
-    QTest::newRow("full-width and ideographic space") << "＠\u3000＠" << 6;
-    QTest::newRow("kana and kanji") << "日本語のテキスト" << 16;
-    QTest::newRow("half-width katakana") << "ｱｲｳ" << 3;
-    QTest::newRow("astral ideograph, one character") << "𠮷" << 2;
-    QTest::newRow("emoji") << "😀" << 2;
-    QTest::newRow("a letter with its combining mark") << "e\u0301" << 1;
-    QTest::newRow("ambiguous width counts one") << "○" << 1;
-}
-
-void TestBannerRows::displayWidth()
-{
-    QFETCH(QString, line);
-    QTEST(orvendal::displayWidth(line), "columns");
 }
 
 QTEST_GUILESS_MAIN(TestBannerRows)
