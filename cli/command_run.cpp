@@ -133,9 +133,15 @@ int cannotWriteOutput(std::FILE *err, const QString &reason)
 
 int runBannerCommand(const BannerOptions &options, std::FILE *in, std::FILE *out, std::FILE *err)
 {
-    BannerSettings settings = options.settings;
     const float twipsPerPixel = kTwipsPerInch / float(options.dotsPerInch);
     ImageRenderer renderer({twipsPerPixel, twipsPerPixel});
+    return runBannerCommand(options, renderer, in, out, err);
+}
+
+int runBannerCommand(const BannerOptions &options, TextRenderer &renderer, std::FILE *in, std::FILE *out,
+                     std::FILE *err)
+{
+    BannerSettings settings = options.settings;
 
     // Every refusal of the options before anything is written; the width's
     // before the input is read, which may be long.
@@ -161,17 +167,32 @@ int runBannerCommand(const BannerOptions &options, std::FILE *in, std::FILE *out
     const auto numbered = [&](const QString &message, int lineNumber) {
         return options.readsInput ? atInputLine(message, lineNumber) : message;
     };
+    // A run that could not draw its text: the reason, and no file; nothing when it drew.
+    const auto drawingFailed = [&](const RunResult &made, int lineNumber) -> std::optional<int> {
+        const std::optional<QString> failure = drawingFailureMessage(made);
+        if (!failure)
+            return std::nullopt;
+        output.discard();
+        print(err, QStringLiteral("orvendal-banner: %1\n").arg(numbered(*failure, lineNumber)));
+        return made.outcome == RunOutcome::CharacterTooWide ? kExitRefused : kExitFailed;
+    };
     // One text's banner, in rows when a width is asked for; nothing when it went out.
     const auto makeBannerOf = [&](const QString &text, int lineNumber) -> std::optional<int> {
+        const QStringList rows = wrapIntoRows(text, std::get<int>(perRow));
+        // A character too wide refuses the whole text before any of its rows
+        // is out, named by its place in the text; a single row's run checks
+        // that itself.
+        if (rows.size() > 1) {
+            settings.text = text;
+            if (const int tooWide = firstTooWideCharacter(settings, renderer))
+                return drawingFailed({RunOutcome::CharacterTooWide, 0, tooWide}, lineNumber);
+        }
         std::int64_t darkCells = 0;
-        for (const QString &row : wrapIntoRows(text, std::get<int>(perRow))) {
+        for (const QString &row : rows) {
             settings.text = row;
             const RunResult made = makeBanner(settings, renderer, output.lines(), progress);
-            if (const std::optional<QString> failure = drawingFailureMessage(made)) {
-                output.discard();
-                print(err, QStringLiteral("orvendal-banner: %1\n").arg(numbered(*failure, lineNumber)));
-                return made.outcome == RunOutcome::CharacterTooWide ? kExitRefused : kExitFailed;
-            }
+            if (const std::optional<int> status = drawingFailed(made, lineNumber))
+                return status;
             if (made.outcome != RunOutcome::Completed)
                 return output.toFile() ? failed(err, output.fileStatus()) : cannotWriteOutput(err, output.flush());
             darkCells += made.darkCells;

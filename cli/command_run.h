@@ -7,6 +7,7 @@
 namespace orvendal {
 
 struct BannerOptions;
+class TextRenderer;
 
 // Runs the engine on a fresh image renderer, at the options' resolution, with
 // the options' settings: one banner for the text, or for each line of `in`
@@ -15,6 +16,9 @@ struct BannerOptions;
 // file. Refusals, notices and failures go to `err`. Returns the process exit
 // status. Needs a QGuiApplication.
 int runBannerCommand(const BannerOptions &options, std::FILE *in, std::FILE *out, std::FILE *err);
+// The same, drawn by `renderer` at its own resolution.
+int runBannerCommand(const BannerOptions &options, TextRenderer &renderer, std::FILE *in, std::FILE *out,
+                     std::FILE *err);
 
 // The font families the window lists, one a line, then "NAME → FAMILY" for
 // each Windows font name that an installed family stands in for.

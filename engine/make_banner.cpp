@@ -30,8 +30,10 @@ QStringList chunksOf(const QStringList &characters, int chunkLength)
 }
 
 // The first character drawing wider than a character may, from 1, or 0.
-int firstTooWideCharacter(const QStringList &characters, TextRenderer &renderer, double emPixels)
+// The renderer has the settings' font.
+int firstTooWide(const QStringList &characters, const BannerSettings &settings, TextRenderer &renderer)
 {
+    const double emPixels = settings.fontSize * 1440 / (double(renderer.resolution().twipsPerPixelX) * 72);
     const int limit = maxCharacterPixels(emPixels);
     for (qsizetype i = 0; i < characters.size(); ++i)
         if (renderer.textWidth(characters[i]) > limit)
@@ -52,15 +54,20 @@ FontRequest fontRequestFor(const BannerSettings &settings)
     return font;
 }
 
+int firstTooWideCharacter(const BannerSettings &settings, TextRenderer &renderer)
+{
+    renderer.setFont(fontRequestFor(settings));
+    return firstTooWide(splitCharacters(settings.text), settings, renderer);
+}
+
 RunResult makeBanner(const BannerSettings &settings, TextRenderer &renderer, LineSink &lines,
-                          ProgressSink &progress)
+                     ProgressSink &progress)
 {
     const CellGlyphs glyphs(glyphTableFor(settings));
     renderer.setFont(fontRequestFor(settings));
     const QStringList characters = splitCharacters(settings.text);
     const BannerLayout layout = bannerLayoutFor(settings, int(characters.size()), renderer.resolution());
-    const double emPixels = settings.fontSize * 1440 / (double(renderer.resolution().twipsPerPixelX) * 72);
-    if (const int tooWide = firstTooWideCharacter(characters, renderer, emPixels))
+    if (const int tooWide = firstTooWide(characters, settings, renderer))
         return {RunOutcome::CharacterTooWide, 0, tooWide};
     renderer.preparePicture(layout.picturePixels(renderer.resolution()), layout.scanPixels());
 

@@ -31,10 +31,14 @@ struct [[nodiscard]] RunResult {
 // vertical writing, so horizontal text keeps its forms.
 FontRequest fontRequestFor(const BannerSettings &settings);
 
+// The first character of the settings' text, from 1, that would draw wider
+// than a character may, or 0. Sets the renderer's font; draws nothing.
+int firstTooWideCharacter(const BannerSettings &settings, TextRenderer &renderer);
+
 // The banner of the settings: sets the renderer's font, draws the text a
 // chunk at a time, scans each drawing in cells of 2 x 4 pixels and hands one
 // line per band to `lines`, telling `progress` as it goes.
 RunResult makeBanner(const BannerSettings &settings, TextRenderer &renderer, LineSink &lines,
-                          ProgressSink &progress);
+                     ProgressSink &progress);
 
 }  // namespace orvendal

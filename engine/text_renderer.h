@@ -31,6 +31,9 @@ public:
 
     virtual Resolution resolution() const = 0;
     virtual void setFont(const FontRequest &font) = 0;
+    // The family the drawings use for the font last set: the one asked for,
+    // or what stands in for it. The user is told it when nothing shows.
+    virtual QString fontFamily() const = 0;
     // A white picture of this size, of which only `scanArea` from the
     // top-left corner is read after each drawing (further right only as far
     // as the drawing reaches): the rest may be left undrawn.

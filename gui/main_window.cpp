@@ -344,8 +344,9 @@ void MainWindow::startRun()
     }
     setRunning(true);
     RunProgress progress(*m_progressBox, &m_closing, m_services.eventInterval);
+    TextRenderer &renderer = m_services.renderer ? *m_services.renderer : m_renderer;
     const BannerFileOutcome outcome =
-        writeBannerFile(m_services.bannerFilePath, settings, m_renderer, progress, m_services.lineWritten);
+        writeBannerFile(m_services.bannerFilePath, settings, renderer, progress, m_services.lineWritten);
     // The window is going away, and the lines finished so far are the file: do nothing more.
     if (outcome.run.outcome == RunOutcome::Stopped || m_closing || terminationRequested()) {
         if (!m_closing)
@@ -370,7 +371,7 @@ void MainWindow::startRun()
         return;
     }
     if (isBlankBanner(settings.text, outcome.run))
-        tell(QMessageBox::Information, blankBannerMessage(m_renderer.fontFamily()));
+        tell(QMessageBox::Information, blankBannerMessage(renderer.fontFamily()));
     // The opener ends when it likes; the window goes on meanwhile.
     m_services.launchEditor(outcome.file.path, [window = QPointer<MainWindow>(this)](const OpenerOutcome &opened) {
         if (window && !opened.ok())

@@ -15,6 +15,8 @@ class QWidget;
 
 namespace orvendal {
 
+class TextRenderer;
+
 // What the window tells the user: one box with one OK button.
 struct Message {
     QMessageBox::Icon icon = QMessageBox::Information;
@@ -42,6 +44,10 @@ struct MainWindowServices {
     // A run lets events through at most this often: every cell would cost
     // more than the scan, and nobody sees the difference.
     std::chrono::milliseconds eventInterval{5};
+    // What the runs draw with, kept by the caller for the window's life; by
+    // default the window's own renderer. Tests draw with one that fails on
+    // request, as a real one does only when memory runs out.
+    TextRenderer *renderer = nullptr;
 };
 
 void showMessageBox(QWidget *parent, const Message &message);

@@ -25,13 +25,11 @@ public:
 
     Resolution resolution() const override { return m_resolution; }
     void setFont(const FontRequest &font) override;
+    QString fontFamily() const override;
     void preparePicture(QSize picture, QSize scanArea) override;
     int textWidth(const QString &text) override;
     PixelView draw(const QString &text) override;
 
-    // The family really used for the font last set, which may differ from
-    // the one asked for.
-    QString fontFamily() const;
     const QImage &image() const { return m_image; }
 
 private:

@@ -12,6 +12,7 @@
 #include "cli/command_run.h"
 #include "engine_banner.h"
 #include "render/font_substitutes.h"
+#include "engine/text_renderer.h"
 
 #include <QMetaType>
 #include <QProcess>
@@ -64,8 +65,9 @@ inline QByteArray streamContents(std::FILE *stream)
 }
 
 // A run of the options in this process, on files standing in for its
-// streams; standard input holds `input`.
-inline CommandOutcome runInProcess(const BannerOptions &options, const QByteArray &input)
+// streams; standard input holds `input`. Drawn by `renderer` when given.
+inline CommandOutcome runInProcess(const BannerOptions &options, const QByteArray &input,
+                                   TextRenderer *renderer = nullptr)
 {
     using Stream = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
     const Stream in(std::tmpfile(), &std::fclose);
@@ -76,7 +78,8 @@ inline CommandOutcome runInProcess(const BannerOptions &options, const QByteArra
         return outcome;
     std::fwrite(input.constData(), 1, std::size_t(input.size()), in.get());
     std::rewind(in.get());
-    outcome.exitCode = runBannerCommand(options, in.get(), out.get(), err.get());
+    outcome.exitCode = renderer ? runBannerCommand(options, *renderer, in.get(), out.get(), err.get())
+                                : runBannerCommand(options, in.get(), out.get(), err.get());
     outcome.out = streamContents(out.get());
     outcome.err = QString::fromUtf8(streamContents(err.get()));
     return outcome;

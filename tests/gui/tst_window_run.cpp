@@ -6,6 +6,7 @@
 #include "banner_shape.h"
 #include "engine/dark_pixel.h"
 #include "engine_banner.h"
+#include "fake_renderer.h"
 #include "file_contents.h"
 #include "render/image_renderer.h"
 #include "gui/main_window.h"
@@ -17,14 +18,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 using namespace orvendal;
 using orvendal::testing::engineBanner;
+using orvendal::testing::FakeRenderer;
 using orvendal::testing::fileContents;
 using orvendal::testing::kInputControls;
+using orvendal::testing::kWindowTitle;
 using orvendal::testing::makeHarness;
 
 class TestWindowRun : public QObject {
@@ -40,6 +44,8 @@ private slots:
     void closeMidRunKeepsOnlyCompleteLines();
     void fullWidthReplacementKeepsTheProportions_data();
     void fullWidthReplacementKeepsTheProportions();
+    void drawingFailureKeepsThePreviousBanner_data();
+    void drawingFailureKeepsThePreviousBanner();
 };
 
 void TestWindowRun::runWritesTheGoldenBanner_data()
@@ -301,6 +307,66 @@ void TestWindowRun::fullWidthReplacementKeepsTheProportions()
     QCOMPARE(lines.size(), 7); // 口 at 20 points: 7 lines of 14 cells
     const QString fault = orvendal::testing::shapeFault(lines, replacement, blank, 14 * cellColumns);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestWindowRun::drawingFailureKeepsThePreviousBanner_data()
+{
+    QTest::addColumn<int>("widthOfW"); // in pixels; at 20 points a character may draw 214
+    QTest::addColumn<bool>("memoryRefused"); // for the first picture only
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a character wider than one may draw")
+        << 215 << false << "文字列の2文字目は幅が広すぎます！１文字に描ける幅は8文字分までです．";
+    QTest::newRow("the memory for the picture refused")
+        << 214 << true << "文字を描くためのメモリが足りません！文字を小さくするか，文字列を短くしてください．";
+}
+
+void TestWindowRun::drawingFailureKeepsThePreviousBanner()
+{
+    QFETCH(int, widthOfW);
+    QFETCH(bool, memoryRefused);
+    QFETCH(QString, message);
+
+    FakeRenderer renderer; // 15 twips a pixel: an em of 26.7 pixels at 20 points
+    renderer.setArt(QStringLiteral("A"), {"##", "##"});
+    renderer.setArt(QStringLiteral("W"), {QString(widthOfW - 1, u'.') + u'#'});
+    if (memoryRefused)
+        renderer.refusePictures(0, 1);
+    auto h = makeHarness(QString(), std::nullopt, &renderer);
+    QVERIFY(h);
+    const QByteArray previous("the previous banner\r\n");
+    {
+        QFile file(h->path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(previous), previous.size());
+    }
+    h->setText("textBox", QStringLiteral("AW"));
+    h->setSize(20);
+    h->run();
+
+    QCOMPARE(h->messages.size(), 1);
+    QCOMPARE(h->messages[0].text, message);
+    QCOMPARE(h->messages[0].title, kWindowTitle);
+    QCOMPARE(h->messages[0].icon, QMessageBox::Warning);
+    // Nothing was drawn: the previous banner stays, whole, and no editor opens it.
+    QCOMPARE(fileContents(h->path), previous);
+    QCOMPARE(QDir(h->dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(h->path).fileName()});
+    QVERIFY(h->editorPaths.isEmpty());
+    QVERIFY(!h->viewer());
+    for (const QString &name : kInputControls)
+        QVERIFY2(h->control(name)->isEnabled(), qPrintable(name));
+    QVERIFY(h->control("progressBox")->isHidden());
+    QVERIFY(h->control("textBox")->hasFocus());
+    QCOMPARE(h->edit("textBox")->selectedText(), QStringLiteral("AW"));
+
+    // Usable again: a text that can be drawn writes its banner and opens it.
+    h->setText("textBox", QStringLiteral("A"));
+    h->run();
+    QCOMPARE(h->messages.size(), 1);
+    QCOMPARE(h->editorPaths, QStringList{h->path});
+    QStringList lines = h->fileLines();
+    QCOMPARE(lines.takeLast(), QString()); // after the last line end
+    QVERIFY2(!lines.join(QString()).trimmed().isEmpty(), qPrintable(lines.join(u'|'))); // A's ink
 }
 
 QTEST_MAIN(TestWindowRun)

@@ -47,8 +47,9 @@ int FakeRenderer::textWidth(const QString &text)
 
 PixelView FakeRenderer::draw(const QString &text)
 {
+    const qsizetype drawing = m_drawn.size();
     m_drawn.append(text);
-    if (m_refusesPictures)
+    if (drawing >= m_refusedFrom && drawing < m_refusedUntil)
         return {};
     const QStringList characters = splitCharacters(text);
     int drawnWidth = 0;

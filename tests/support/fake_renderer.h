@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <limits>
 #include <vector>
 
 namespace orvendal::testing {
@@ -21,8 +22,13 @@ public:
     void setArt(const QString &character, const QStringList &rows) { m_art.insert(character, rows); }
     // A picture narrower than the layout asks for, so the scan runs past its edge.
     void forceWidth(int pixels) { m_forcedWidth = pixels; }
-    // Every picture refused from now on, as when memory runs out.
-    void refusePictures() { m_refusesPictures = true; }
+    // The pictures of the drawings numbered `from` (from 0) to before `until`
+    // refused, as when memory runs out for a while.
+    void refusePictures(int from = 0, int until = std::numeric_limits<int>::max())
+    {
+        m_refusedFrom = from;
+        m_refusedUntil = until;
+    }
 
     const QStringList &drawn() const { return m_drawn; }
     const FontRequest &font() const { return m_font; }
@@ -30,6 +36,8 @@ public:
 
     Resolution resolution() const override { return m_resolution; }
     void setFont(const FontRequest &font) override { m_font = font; }
+    // Any family asked for is there.
+    QString fontFamily() const override { return m_font.family; }
     void preparePicture(QSize picture, QSize scanArea) override;
     // A text wider than the picture widens it, unless forceWidth holds it.
     int textWidth(const QString &text) override;
@@ -44,7 +52,8 @@ private:
     QHash<QString, QStringList> m_art;
     QStringList m_drawn;
     int m_forcedWidth = -1;
-    bool m_refusesPictures = false;
+    int m_refusedFrom = 0;
+    int m_refusedUntil = 0; // none refused
 };
 
 }  // namespace orvendal::testing

@@ -175,8 +175,10 @@ inline QStringList snapshot(const Harness &h)
 
 // `path` empty: "Vorlett（無題）.txt" in the harness's own directory.
 // `locale`: the desktop's, by default the test's own.
+// `renderer`: what the runs draw with, kept by the test; the window's own by default.
 inline std::unique_ptr<Harness> makeHarness(const QString &path = QString(),
-                                            const std::optional<QLocale> &locale = std::nullopt)
+                                            const std::optional<QLocale> &locale = std::nullopt,
+                                            TextRenderer *renderer = nullptr)
 {
     auto harness = std::make_unique<Harness>();
     Harness *h = harness.get();
@@ -205,6 +207,7 @@ inline std::unique_ptr<Harness> makeHarness(const QString &path = QString(),
     };
     services.bannerFilePath = h->path;
     services.locale = locale;
+    services.renderer = renderer;
     services.lineWritten = [h](int lines) {
         if (h->onLine)
             h->onLine(lines);
