@@ -41,17 +41,6 @@ WindowOptions parseWindowOptions(const QStringList &arguments)
     return options;
 }
 
-bool hasDisplay(const QStringList &arguments)
-{
-#ifdef Q_OS_WIN
-    Q_UNUSED(arguments);
-    return true; // every Windows session has its desktop
-#endif
-    if (arguments.contains(QStringLiteral("-platform")) || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return true;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 QString noDisplayMessage()
 {
     return WindowProgram::tr("画面がありません．DISPLAYかWAYLAND_DISPLAYを確かめてください．");

@@ -17,7 +17,7 @@ struct WindowOptions {
 WindowOptions parseWindowOptions(const QStringList &arguments);
 
 // Whether Qt has a display to open the window on: a platform named for it,
-// or the display of X11 or Wayland.
+// or the display of X11 or Wayland; on Windows, always.
 bool hasDisplay(const QStringList &arguments);
 QString noDisplayMessage();
 

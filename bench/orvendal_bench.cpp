@@ -2,7 +2,7 @@
 // same scan must do with the same renderer (clear, draw each chunk, read every
 // pixel the scan reads once). Prints the ratios, the peak memory of the wide
 // case and the longest wait of the event loop during the tall case.
-#include "engine/banner_file.h"
+#include "filesave/banner_file.h"
 #include "engine/banner_layout.h"
 #include "desktop/banner_location.h"
 #include "engine/banner_settings.h"

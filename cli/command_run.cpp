@@ -1,7 +1,8 @@
 #include "cli/command_run.h"
 
 #include "engine/banner_encoding.h"
-#include "engine/banner_file.h"
+#include "filesave/banner_file.h"
+#include "filesave/write_failure_advice.h"
 #include "engine/banner_layout.h"
 #include "cli/banner_options.h"
 #include "cli/banner_rows.h"
@@ -44,18 +45,10 @@ void print(std::FILE *stream, const QString &text)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
 }
 
-// What the user can do about a file that could not be written.
-QString adviceFor(const IoResult &result)
-{
-    if (result.kind == IoResult::Kind::PipeWithoutReader)
-        return BannerCommand::tr("パイプを読むプログラムを先に起動してください．");
-    return BannerCommand::tr("ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてください．");
-}
-
 int failed(std::FILE *err, const IoResult &result)
 {
     print(err, QStringLiteral("orvendal-banner: %1: %2\norvendal-banner: %3\n")
-                   .arg(result.path, result.reason, adviceFor(result)));
+                   .arg(result.path, result.reason, writeFailureAdvice(result, AdviceEnding::Plain)));
     return kExitFailed;
 }
 
@@ -113,7 +106,9 @@ public:
         if (toFile())
             m_file.discard();
     }
-    const IoResult &fileStatus() const { return m_file.status(); }
+    // After a run that did not complete: the file kept or thrown away as the
+    // window's is (BannerFile::finish), and its first failure.
+    IoResult finish(const RunResult &run) { return toFile() ? m_file.finish(run) : IoResult::success(QString()); }
 
 private:
     QString m_path;
@@ -172,7 +167,7 @@ int runBannerCommand(const BannerOptions &options, TextRenderer &renderer, std::
         const std::optional<QString> failure = drawingFailureMessage(made);
         if (!failure)
             return std::nullopt;
-        output.discard();
+        (void)output.finish(made);
         print(err, QStringLiteral("orvendal-banner: %1\n").arg(numbered(*failure, lineNumber)));
         return made.outcome == RunOutcome::CharacterTooWide ? kExitRefused : kExitFailed;
     };
@@ -191,10 +186,12 @@ int runBannerCommand(const BannerOptions &options, TextRenderer &renderer, std::
         for (const QString &row : rows) {
             settings.text = row;
             const RunResult made = makeBanner(settings, renderer, output.lines(), progress);
-            if (const std::optional<int> status = drawingFailed(made, lineNumber))
-                return status;
-            if (made.outcome != RunOutcome::Completed)
-                return output.toFile() ? failed(err, output.fileStatus()) : cannotWriteOutput(err, output.flush());
+            // Its progress never asks to stop: a run that did not complete failed.
+            if (made.outcome != RunOutcome::Completed) {
+                if (const std::optional<int> status = drawingFailed(made, lineNumber))
+                    return status;
+                return output.toFile() ? failed(err, output.finish(made)) : cannotWriteOutput(err, output.flush());
+            }
             darkCells += made.darkCells;
         }
         if (const QString reason = output.flush(); !reason.isEmpty())

@@ -2,17 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#ifdef Q_OS_UNIX
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#endif
 
 namespace orvendal {
 
@@ -30,14 +21,7 @@ QString bannerFilePath(const QString &directory)
 
 bool isInstalledCopy(const QString &programDirectory)
 {
-    const QDir program(QDir::cleanPath(QFileInfo(programDirectory).absoluteFilePath()));
-#ifdef Q_OS_WIN
-    return QFileInfo::exists(program.filePath(QString::fromUtf16(kWindowsUninstallerName)));
-#endif
-    if (program.dirName() != u"bin")
-        return false;
-    return QFileInfo::exists(
-        program.filePath(QStringLiteral("../share/applications/" ORVENDAL_APP_ID ".desktop")));
+    return hasInstallationBeside(QDir(QDir::cleanPath(QFileInfo(programDirectory).absoluteFilePath())));
 }
 
 QString bannerDirectory(const QString &programDirectory, bool besideProgram, const QString &documentsDirectory)
@@ -59,29 +43,15 @@ QString accountHome()
     const QString home = qEnvironmentVariable("HOME");
     if (QDir::isAbsolutePath(home))
         return home;
-#ifdef Q_OS_UNIX
-    if (const passwd *account = ::getpwuid(::getuid()); account && account->pw_dir
-        && QDir::isAbsolutePath(QFile::decodeName(account->pw_dir)))
-        return QFile::decodeName(account->pw_dir);
-#else
-    if (QDir::isAbsolutePath(QDir::homePath()))
-        return QDir::homePath(); // the profile folder
-#endif
-    return QString();
+    return systemAccountHome();
 }
 
 QString defaultBannerFilePath()
 {
     const QString program = QCoreApplication::applicationDirPath();
     const bool beside = !isInstalledCopy(program) && QFileInfo(program).isWritable();
-#ifdef Q_OS_WIN
-    // The Documents known folder, whatever HOME says: Windows has no HOME of its own.
-    const bool homeFromEnvironment = true;
-#else
-    const bool homeFromEnvironment = QDir::isAbsolutePath(qEnvironmentVariable("HOME"));
-#endif
     const QString documents = documentsDirectory(
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), homeFromEnvironment, accountHome());
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), desktopDocumentsApply(), accountHome());
     return bannerFilePath(bannerDirectory(program, beside, documents));
 }
 
@@ -96,18 +66,8 @@ IoResult makeFoldersFor(const QString &path)
         made += part + u'/';
         if (part.isEmpty() || QFileInfo(made).isDir())
             continue;
-#ifdef Q_OS_UNIX
-        if (::mkdir(QFile::encodeName(made).constData(), 0777) != 0) {
-            const int error = errno;
-            // Made meanwhile by someone else is as good.
-            if (error != EEXIST || !QFileInfo(made).isDir())
-                return IoResult::failure(QDir::cleanPath(made), qt_error_string(error));
-        }
-#else
-        // qt_error_string() reads the system's last error, which the failed mkdir set.
-        if (!QDir().mkdir(made) && !QFileInfo(made).isDir())
-            return IoResult::failure(QDir::cleanPath(made), qt_error_string());
-#endif
+        if (const IoResult one = makeFolder(made); !one.ok())
+            return one;
     }
     return IoResult::success(folder);
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QDir;
+
 namespace orvendal {
 
 // "Vorlett（無題）.txt" in the given directory, joined with one separator,
@@ -45,5 +47,24 @@ IoResult makeFoldersFor(const QString &path);
 
 // The uninstaller the Windows setup puts beside the programs.
 inline constexpr char16_t kWindowsUninstallerName[] = u"uninstall.exe";
+
+// Where the platforms differ (banner_location_unix.cpp, _windows.cpp):
+
+// What an installation leaves beside the program's folder, as
+// isInstalledCopy() tells it; `program` is absolute and clean.
+bool hasInstallationBeside(const QDir &program);
+
+// The account's home as the system keeps it: the password database's on
+// Unix, the profile folder on Windows; empty when it is not absolute.
+QString systemAccountHome();
+
+// Whether the desktop's documents folder is the user's: on Unix only when
+// HOME is an absolute path, which the XDG user folders are found from; on
+// Windows always, the Documents known folder, whatever HOME says.
+bool desktopDocumentsApply();
+
+// Makes one folder whose parent is there; a folder made meanwhile by
+// someone else is as good. A failure names it with the system's reason.
+IoResult makeFolder(const QString &folder);
 
 }  // namespace orvendal

@@ -1,52 +1,22 @@
 #include "desktop/banner_opener.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <climits>
-#endif
-
 namespace orvendal {
 
-EditorCommand editorCommandFor(const QString &path)
+OpenerStatusMeaning openerStatusMeaning(const OpenerOutcome &outcome)
 {
-#ifdef Q_OS_WIN
-    // QProcess quotes the path as one argument (spaces and all), and Notepad
-    // takes its whole command line after its name as one file.
-    return {QStringLiteral("notepad"), {path}};
-#else
-    // The desktop's default application for text files.
-    return {QStringLiteral("xdg-open"), {path}};
-#endif
+    if (outcome.end != OpenerOutcome::End::NoApplication || QFileInfo(outcome.program).fileName() != u"xdg-open")
+        return OpenerStatusMeaning::NothingOpened;
+    if (outcome.exitStatus == 2)
+        return OpenerStatusMeaning::FileNotFound;
+    if (outcome.exitStatus == 4)
+        return OpenerStatusMeaning::ApplicationFailed;
+    return OpenerStatusMeaning::NothingOpened;
 }
-
-namespace {
-
-#ifdef Q_OS_UNIX
-// In the child, between fork and exec: every descriptor but standard input,
-// output and error is closed by the exec, whoever opened it and however.
-// Marked rather than closed, so QProcess still hears of a failed exec.
-void keepOnlyStandardDescriptors()
-{
-#ifdef CLOSE_RANGE_CLOEXEC
-    if (::close_range(3, UINT_MAX, CLOSE_RANGE_CLOEXEC) == 0)
-        return;
-#endif
-    const long open = ::sysconf(_SC_OPEN_MAX);
-    for (int fd = 3; fd < (open > 0 && open < 65536 ? open : 65536); ++fd) {
-        const int flags = ::fcntl(fd, F_GETFD);
-        if (flags >= 0)
-            ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
-    }
-}
-#endif
-
-}  // namespace
 
 QProcess *openBannerFile(const QString &path, const EditorCommand &command, EditorEnded ended)
 {
@@ -70,9 +40,7 @@ QProcess *openBannerFile(const QString &path, const EditorCommand &command, Edit
     // that nobody serves any more.
     process->setStandardInputFile(QProcess::nullDevice());
     process->setProcessChannelMode(QProcess::ForwardedChannels);
-#ifdef Q_OS_UNIX
-    process->setChildProcessModifier(keepOnlyStandardDescriptors);
-#endif
+    passOnlyStandardStreams(*process);
     QObject::connect(process, &QProcess::finished, process,
                      [process, path, program, ended](int exitCode, QProcess::ExitStatus status) {
                          process->deleteLater();

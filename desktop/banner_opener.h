@@ -38,6 +38,13 @@ struct OpenerOutcome {
     static OpenerOutcome opened(const QString &path) { return {path, End::Opened, QString(), 0, QString()}; }
 };
 
+// What a failing exit status (OpenerOutcome::End::NoApplication) says, where
+// the opener gives its statuses meanings: xdg-open's 2, the file was not
+// found, and 4, the application it chose failed. Every other status, and
+// any other opener's, says only that nothing opened the file.
+enum class OpenerStatusMeaning { NothingOpened, FileNotFound, ApplicationFailed };
+OpenerStatusMeaning openerStatusMeaning(const OpenerOutcome &outcome);
+
 using EditorEnded = std::function<void(const OpenerOutcome &outcome)>;
 
 // Starts the command on the banner file at `path` and returns at once;
@@ -47,5 +54,9 @@ using EditorEnded = std::function<void(const OpenerOutcome &outcome)>;
 // it waits on outlives this program; it deletes itself once it has ended.
 // Returns the opener's process, or nullptr when the program was not found.
 QProcess *openBannerFile(const QString &path, const EditorCommand &command, EditorEnded ended);
+
+// Makes the process hand the program it starts standard input, output and
+// error only, none of the files or sockets this program has open.
+void passOnlyStandardStreams(QProcess &process);
 
 }  // namespace orvendal

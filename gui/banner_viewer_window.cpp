@@ -1,6 +1,7 @@
 #include "gui/banner_viewer_window.h"
 
 #include "desktop/banner_opener.h"
+#include "engine/banner_file_format.h"
 #include "gui/opener_failure_text.h"
 #include "gui/program_icon.h"
 
@@ -15,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QStringDecoder>
 #include <QStyle>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -94,10 +94,8 @@ IoResult BannerViewerWindow::showBanner(const OpenerOutcome &editorFailure, cons
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return IoResult::failure(path, file.errorString());
-    // The window writes the system's encoding with CR LF line ends.
-    QStringDecoder decode(QStringConverter::System);
-    m_banner = decode(file.readAll());
-    m_banner.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // In the system's code page or in UTF-8 after its mark, with CR LF line ends.
+    m_banner = bannerFileText(file.readAll());
 
     setWindowTitle(QStringLiteral("%1 - Orvendal").arg(QFileInfo(path).fileName()));
     m_reasonLabel->setText(tr("%1バナーはここに表示します．").arg(openerFailureReason(editorFailure)));

@@ -1,6 +1,7 @@
 #include "gui/main_window.h"
 
-#include "engine/banner_file.h"
+#include "filesave/banner_file.h"
+#include "filesave/write_failure_advice.h"
 #include "desktop/banner_location.h"
 #include "engine/banner_settings.h"
 #include "gui/banner_viewer_window.h"
@@ -362,12 +363,8 @@ void MainWindow::startRun()
         return;
     }
     if (!outcome.ok()) {
-        // A pipe needs its reader, not disk space.
-        const QString advice = outcome.file.kind == IoResult::Kind::PipeWithoutReader
-            ? tr("パイプを読むプログラムを先に起動してから、もう一度はじめてください．")
-            : tr("ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてから、"
-                 "もう一度はじめてください．");
-        tell(QMessageBox::Warning, failureText(tr("ファイルを書き込めませんでした！"), outcome.file, advice));
+        tell(QMessageBox::Warning, failureText(tr("ファイルを書き込めませんでした！"), outcome.file,
+                                               writeFailureAdvice(outcome.file, AdviceEnding::StartAgain)));
         return;
     }
     if (isBlankBanner(settings.text, outcome.run))

@@ -3,7 +3,6 @@
 #include "desktop/banner_opener.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace orvendal {
 
@@ -23,12 +22,13 @@ QString openerFailureReason(const OpenerOutcome &outcome)
     case End::Opened:
         break;
     case End::NoApplication:
-        // xdg-open's own statuses say what went wrong; another opener's do not.
-        if (QFileInfo(outcome.program).fileName() == u"xdg-open") {
-            if (outcome.exitStatus == 2)
-                return OpenerFailureText::tr("開くファイルが見つかりませんでした．");
-            if (outcome.exitStatus == 4)
-                return OpenerFailureText::tr("ファイルを開くアプリケーションが開けませんでした．");
+        switch (openerStatusMeaning(outcome)) {
+        case OpenerStatusMeaning::FileNotFound:
+            return OpenerFailureText::tr("開くファイルが見つかりませんでした．");
+        case OpenerStatusMeaning::ApplicationFailed:
+            return OpenerFailureText::tr("ファイルを開くアプリケーションが開けませんでした．");
+        case OpenerStatusMeaning::NothingOpened:
+            break;
         }
         return OpenerFailureText::tr("ファイルを開くアプリケーションがありませんでした．");
     case End::Missing:

@@ -12,10 +12,6 @@
         <translation>Please name the output file!</translation>
     </message>
     <message>
-        <source>ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてください．</source>
-        <translation>Check that the disk has room and that the file and its folder can be written.</translation>
-    </message>
-    <message>
         <source>フォント「%1」が見つからないので「%2」を使います．</source>
         <translation>Font “%1” was not found, so “%2” is used.</translation>
     </message>
@@ -143,23 +139,12 @@ Exit status:
         <source>空白の幅はauto、wide、narrowのどれかで指定してください．！</source>
         <translation>Please give the width of blanks as auto, wide or narrow!</translation>
     </message>
-    <message>
-        <source>パイプを読むプログラムを先に起動してください．</source>
-        <translation>Start the program that reads the pipe first.</translation>
-    </message>
 </context>
 <context>
     <name>BannerFile</name>
     <message>
         <source>ファイルが開いていません</source>
         <translation>the file is not open</translation>
-    </message>
-</context>
-<context>
-    <name>BannerFileText</name>
-    <message>
-        <source>このパイプを読んでいるプログラムがありません</source>
-        <translation>no program is reading this pipe</translation>
     </message>
 </context>
 <context>
@@ -259,6 +244,13 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>SpecialFileText</name>
+    <message>
+        <source>このパイプを読んでいるプログラムがありません</source>
+        <translation>no program is reading this pipe</translation>
+    </message>
+</context>
+<context>
     <name>WindowProgram</name>
     <message>
         <source>画面がありません．DISPLAYかWAYLAND_DISPLAYを確かめてください．</source>
@@ -287,6 +279,25 @@ Exit status:
   0  The window was closed.
   1  There is no display to open the window on.
 </translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailureAdvice</name>
+    <message>
+        <source>パイプを読むプログラムを先に起動してから、もう一度はじめてください．</source>
+        <translation>Start the program that reads the pipe first, then start again.</translation>
+    </message>
+    <message>
+        <source>パイプを読むプログラムを先に起動してください．</source>
+        <translation>Start the program that reads the pipe first.</translation>
+    </message>
+    <message>
+        <source>ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてから、もう一度はじめてください．</source>
+        <translation>Check that the disk has room and that the file and its folder can be written, then start again.</translation>
+    </message>
+    <message>
+        <source>ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてください．</source>
+        <translation>Check that the disk has room and that the file and its folder can be written.</translation>
     </message>
 </context>
 <context>
@@ -361,10 +372,6 @@ Exit status:
         <translation>The file could not be written!</translation>
     </message>
     <message>
-        <source>ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてから、もう一度はじめてください．</source>
-        <translation>Check that the disk has room and that the file and its folder can be written, then start again.</translation>
-    </message>
-    <message>
         <source>エディタを起動できませんでした！</source>
         <translation>The editor could not be started!</translation>
     </message>
@@ -391,10 +398,6 @@ Exit status:
     <message>
         <source>フォルダを作れる場所か、書き込めるかを確かめてから、もう一度はじめてください．</source>
         <translation>Check that the folder can be made there and written to, then start again.</translation>
-    </message>
-    <message>
-        <source>パイプを読むプログラムを先に起動してから、もう一度はじめてください．</source>
-        <translation>Start the program that reads the pipe first, then start again.</translation>
     </message>
 </context>
 <context>

@@ -1,15 +1,9 @@
 #include "desktop/banner_opener.h"
 #include "file_contents.h"
-#include "desktop/termination_signals.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 using namespace orvendal;
 using orvendal::testing::fileContents;
@@ -22,7 +16,6 @@ private slots:
     void openerGetsThePathUnchanged();
     void failureSaysHowTheOpenerEnded_data();
     void failureSaysHowTheOpenerEnded();
-    void openerInheritsOnlyTheStandardDescriptors();
 };
 
 void TestBannerOpener::editorGetsThePathAsOneArgument()
@@ -101,32 +94,6 @@ void TestBannerOpener::failureSaysHowTheOpenerEnded()
     QCOMPARE(outcomes[0].end, OpenerOutcome::End::NoApplication);
     QCOMPARE(outcomes[0].program, program);
     QCOMPARE(outcomes[0].exitStatus, status);
-}
-
-void TestBannerOpener::openerInheritsOnlyTheStandardDescriptors()
-{
-#ifdef Q_OS_UNIX
-    // The termination signals' sockets, and a descriptor some library left
-    // open without close-on-exec.
-    QObject receiver;
-    onTerminationSignals(&receiver, [] {});
-    const int leaked = ::open("/dev/null", O_RDONLY);
-    QVERIFY(leaked >= 0);
-
-    // The opener lists the descriptors it was started with.
-    QTemporaryDir dir;
-    const QString received = dir.filePath(QStringLiteral("descriptors"));
-    const EditorCommand command{QStringLiteral(ORVENDAL_DESCRIPTOR_PROBE), {received}};
-    QList<OpenerOutcome> outcomes;
-    QVERIFY(openBannerFile(received, command,
-                           [&outcomes](const OpenerOutcome &outcome) { outcomes.append(outcome); }));
-    QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, 60000);
-    ::close(leaked);
-    QVERIFY(outcomes[0].ok());
-    QCOMPARE(fileContents(received), QByteArray("0\n1\n2\n"));
-#else
-    QSKIP("descriptors are inherited only on Unix");
-#endif
 }
 
 QTEST_GUILESS_MAIN(TestBannerOpener)

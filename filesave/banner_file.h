@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/banner_encoding.h"
+#include "engine/banner_file_format.h"
 #include "engine/io_result.h"
 #include "engine/line_sink.h"
 #include "engine/make_banner.h"
-#include "engine/replacement_file.h"
+#include "filesave/replacement_file.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QStringEncoder>
 
 #include <functional>
 #include <memory>
@@ -21,12 +21,12 @@ struct BannerSettings;
 class ProgressSink;
 class TextRenderer;
 
-// The banner file of one run: one CR LF line per band, in the system's
-// multibyte encoding or in UTF-8 after a BOM (BannerEncoding). Lines go to a temporary file beside the banner, which
-// takes the banner's place only at commit, so a failed, killed or
-// concurrent run never leaves a mixed or half-written banner. A device or a
-// pipe standing at the path is written directly: it cannot be replaced.
-// Symlinks are followed, and a failure names the file they lead to.
+// The banner file of one run, in the BannerFileFormat. Lines go to a
+// temporary file beside the banner, which takes the banner's place only at
+// commit, so a failed, killed or concurrent run never leaves a mixed or
+// half-written banner. A device or a pipe standing at the path is written
+// directly: it cannot be replaced. Symlinks are followed, and a failure
+// names the file they lead to.
 class BannerFile final : public LineSink {
 public:
     BannerFile();
@@ -40,6 +40,10 @@ public:
     IoResult commit();
     // After a failed run: throws away what was written; the previous banner stays.
     void discard();
+    // Ends the file as the run ended: its lines take the banner's place when
+    // it completed, or was stopped after its first line; otherwise they are
+    // thrown away and the previous banner stays. The first failure, if any.
+    IoResult finish(const RunResult &run);
 
     bool takeLine(const QString &line) override { return writeLine(line).ok(); }
 
@@ -58,7 +62,7 @@ private:
     std::unique_ptr<QFileDevice> m_special; // a device or a pipe, written in place
     QString m_path;
     QString m_target; // where the symlinks at m_path lead: what failures name
-    QStringEncoder m_encoder{QStringConverter::System};
+    BannerFileFormat m_format;
     QByteArray m_pending; // encoded lines not yet written
     IoResult m_status;
     int m_lines = 0;
@@ -73,9 +77,8 @@ struct [[nodiscard]] BannerFileOutcome {
     bool ok() const { return file.ok(); }
 };
 
-// Makes the file at `path` from what `make` hands its line sink: the file is
-// replaced whole when the run completes or is stopped after its first line
-// (the lines finished so far), and left as it was otherwise.
+// Makes the file at `path` from what `make` hands its line sink, and
+// finishes it as the run ended (BannerFile::finish).
 BannerFileOutcome writeBannerFile(const QString &path, const std::function<RunResult(LineSink &)> &make,
                                   BannerEncoding encoding = BannerEncoding::SystemCodePage);
 

@@ -1,18 +1,14 @@
 #include "cli/standard_streams.h"
 
-#include <QtGlobal>
-
-#ifdef Q_OS_WIN
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 #include <fcntl.h>
 #include <io.h>
 #include <qt_windows.h>
-#endif
 
 namespace orvendal {
 
-#ifdef Q_OS_WIN
 namespace {
 
 constexpr UINT kInterruptedStatus = 128 + 2; // 128 + SIGINT
@@ -56,10 +52,5 @@ void prepareStandardStreams()
     }
     SetConsoleCtrlHandler(onConsoleControl, TRUE);
 }
-#else
-void prepareStandardStreams()
-{
-}
-#endif
 
 }  // namespace orvendal

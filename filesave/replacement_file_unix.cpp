@@ -1,22 +1,22 @@
-#include "engine/replacement_file.h"
+#include "filesave/replacement_file.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <cerrno>
-#include <utility>
-
-#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
+#include <utility>
 
 namespace orvendal {
 
-#ifdef Q_OS_UNIX
+struct ReplacementFile::Temporary {
+    std::unique_ptr<QFile> file;
+    int fd = -1;
+    QByteArray name; // empty while the file has no name
+};
 
 namespace {
 
@@ -53,7 +53,7 @@ bool unnamedUnsupported(int error)
 
 }  // namespace
 
-ReplacementFile::ReplacementFile(Naming naming) : m_naming(naming) {}
+ReplacementFile::ReplacementFile(Naming naming) : m_naming(naming), m_temporary(std::make_unique<Temporary>()) {}
 
 ReplacementFile::~ReplacementFile()
 {
@@ -62,6 +62,7 @@ ReplacementFile::~ReplacementFile()
 
 IoResult ReplacementFile::open(const QString &target)
 {
+    Temporary &t = *m_temporary;
     discard();
     m_target = target;
     const QByteArray encoded = QFile::encodeName(target);
@@ -71,37 +72,37 @@ IoResult ReplacementFile::open(const QString &target)
     struct stat status;
     const bool exists = ::stat(encoded.constData(), &status) == 0;
     if (!exists && errno != ENOENT)
-        return fail(errno);
+        return fail(qt_error_string(errno));
     if (exists && S_ISDIR(status.st_mode))
-        return fail(EISDIR);
+        return fail(qt_error_string(EISDIR));
     if (exists && ::access(encoded.constData(), W_OK) != 0)
-        return fail(errno);
+        return fail(qt_error_string(errno));
 
     // Kept from others until it has the replaced file's permissions.
     const mode_t mode = exists ? 0600 : 0666;
     const QByteArray folder = QFile::encodeName(QFileInfo(target).path());
-    m_fd = m_naming == Naming::UnnamedWherePossible ? openUnnamed(folder, mode) : -1;
-    if (m_fd < 0 && (m_naming == Naming::NamedFromTheStart || unnamedUnsupported(errno))) {
+    t.fd = m_naming == Naming::UnnamedWherePossible ? openUnnamed(folder, mode) : -1;
+    if (t.fd < 0 && (m_naming == Naming::NamedFromTheStart || unnamedUnsupported(errno))) {
         for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-            m_tempName = shortNameIn(folder);
-            m_fd = ::open(m_tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-            if (m_fd >= 0 || errno != EEXIST)
+            t.name = shortNameIn(folder);
+            t.fd = ::open(t.name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (t.fd >= 0 || errno != EEXIST)
                 break;
         }
-        if (m_fd < 0)
-            m_tempName.clear();
+        if (t.fd < 0)
+            t.name.clear();
     }
-    if (m_fd < 0)
-        return fail(errno);
+    if (t.fd < 0)
+        return fail(qt_error_string(errno));
     // As QSaveFile does, and like it without minding a system that cannot.
     if (exists)
-        (void)::fchmod(m_fd, status.st_mode & 0777);
+        (void)::fchmod(t.fd, status.st_mode & 0777);
 
     // Unbuffered: every block reaches the file with its own write, so a
     // failure is seen, with its reason, at the block that caused it.
-    m_file = std::make_unique<QFile>();
-    if (!m_file->open(m_fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
-        const QString reason = m_file->errorString();
+    t.file = std::make_unique<QFile>();
+    if (!t.file->open(t.fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)) {
+        const QString reason = t.file->errorString();
         discard();
         return fail(reason);
     }
@@ -110,110 +111,59 @@ IoResult ReplacementFile::open(const QString &target)
 
 QFileDevice &ReplacementFile::device()
 {
-    Q_ASSERT(m_file);
-    return *m_file;
+    Temporary &t = *m_temporary;
+    Q_ASSERT(t.file);
+    return *t.file;
 }
 
 IoResult ReplacementFile::commit()
 {
-    if (m_fd < 0)
-        return fail(EBADF);
+    Temporary &t = *m_temporary;
+    if (t.fd < 0)
+        return fail(qt_error_string(EBADF));
     // As QSaveFile's commit: the data synced where the system can, errors ignored.
-    (void)::fdatasync(m_fd);
-    if (m_tempName.isEmpty()) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(m_fd);
+    (void)::fdatasync(t.fd);
+    if (t.name.isEmpty()) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(t.fd);
         for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
             const QByteArray name = shortNameIn(QFile::encodeName(QFileInfo(m_target).path()));
             if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
-                m_tempName = name;
+                t.name = name;
                 break;
             }
             if (errno != EEXIST)
                 break;
         }
-        if (m_tempName.isEmpty()) {
+        if (t.name.isEmpty()) {
             const int error = errno;
             discard();
-            return fail(error);
+            return fail(qt_error_string(error));
         }
     }
-    m_file->close();
-    const int fd = std::exchange(m_fd, -1);
+    t.file->close();
+    const int fd = std::exchange(t.fd, -1);
     // A file system that reports a failed write only here has not the banner.
-    if (::close(fd) != 0 || ::rename(m_tempName.constData(), QFile::encodeName(m_target).constData()) != 0) {
+    if (::close(fd) != 0 || ::rename(t.name.constData(), QFile::encodeName(m_target).constData()) != 0) {
         const int error = errno;
         discard();
-        return fail(error);
+        return fail(qt_error_string(error));
     }
-    m_tempName.clear();
-    m_file.reset();
+    t.name.clear();
+    t.file.reset();
     return IoResult::success(m_target);
 }
 
 void ReplacementFile::discard()
 {
-    if (m_file)
-        m_file->close();
-    m_file.reset();
-    if (m_fd >= 0)
-        ::close(std::exchange(m_fd, -1));
-    if (!m_tempName.isEmpty())
-        ::unlink(m_tempName.constData());
-    m_tempName.clear();
-}
-
-IoResult ReplacementFile::fail(int error)
-{
-    return fail(qt_error_string(error));
-}
-
-#else  // QSaveFile's own temporary file, where there are no Unix calls
-
-ReplacementFile::ReplacementFile(Naming naming) : m_naming(naming) {}
-ReplacementFile::~ReplacementFile() = default; // an uncommitted QSaveFile removes its temporary file
-
-IoResult ReplacementFile::open(const QString &target)
-{
-    m_target = target;
-    m_file = std::make_unique<QSaveFile>(target);
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(m_file->errorString());
-    return IoResult::success(target);
-}
-
-QFileDevice &ReplacementFile::device()
-{
-    Q_ASSERT(m_file);
-    return *m_file;
-}
-
-IoResult ReplacementFile::commit()
-{
-    if (!m_file)
-        return fail(qt_error_string(EBADF));
-    const bool committed = m_file->commit();
-    const QString reason = m_file->errorString();
-    m_file.reset();
-    return committed ? IoResult::success(m_target) : fail(reason);
-}
-
-void ReplacementFile::discard()
-{
-    if (m_file)
-        m_file->cancelWriting();
-    m_file.reset();
-}
-
-IoResult ReplacementFile::fail(int error)
-{
-    return fail(qt_error_string(error));
-}
-
-#endif
-
-IoResult ReplacementFile::fail(const QString &reason)
-{
-    return IoResult::failure(m_target, reason);
+    Temporary &t = *m_temporary;
+    if (t.file)
+        t.file->close();
+    t.file.reset();
+    if (t.fd >= 0)
+        ::close(std::exchange(t.fd, -1));
+    if (!t.name.isEmpty())
+        ::unlink(t.name.constData());
+    t.name.clear();
 }
 
 }  // namespace orvendal

@@ -7,8 +7,6 @@
 #include <memory>
 
 class QFileDevice;
-class QFile;
-class QSaveFile;
 
 namespace orvendal {
 
@@ -18,6 +16,8 @@ namespace orvendal {
 // the target at commit. Until then nothing of it is seen at the target; a
 // killed run leaves nothing behind where the system has unnamed files.
 // A replaced file's permissions are kept; a new one gets 0666 less the umask.
+// On Unix the system's own calls (replacement_file_unix.cpp); on Windows
+// QSaveFile's temporary file (replacement_file_windows.cpp).
 class ReplacementFile {
 public:
     // Where the system has no unnamed files, it is named from the start.
@@ -38,18 +38,12 @@ public:
     void discard();
 
 private:
-    IoResult fail(int error);
-    IoResult fail(const QString &reason);
+    struct Temporary; // the platform's file beside the target
+    IoResult fail(const QString &reason) const { return IoResult::failure(m_target, reason); }
 
     QString m_target;
     Naming m_naming;
-#ifdef Q_OS_UNIX
-    std::unique_ptr<QFile> m_file;
-    int m_fd = -1;
-    QByteArray m_tempName; // empty while the file has no name
-#else
-    std::unique_ptr<QSaveFile> m_file;
-#endif
+    std::unique_ptr<Temporary> m_temporary;
 };
 
 }  // namespace orvendal

@@ -1,7 +1,8 @@
-// The file that takes a regular file's place, both ways it can be made: unnamed
-// until commit, as on Linux, and named from the start, as where the system
-// has no unnamed files.
-#include "engine/replacement_file.h"
+// The file that takes a regular file's place on Unix, both ways it can be
+// made: unnamed until commit, as on Linux, and named from the start, as where
+// the system has no unnamed files. Windows writes through QSaveFile, which
+// tst_banner_file covers.
+#include "filesave/replacement_file.h"
 #include "file_contents.h"
 
 #include <QDir>
@@ -10,9 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#ifdef Q_OS_UNIX
 #include <sys/stat.h>
-#endif
 
 using namespace orvendal;
 using namespace orvendal::testing;
@@ -108,7 +107,6 @@ void TestReplacementFile::permissions_data()
 
 void TestReplacementFile::permissions()
 {
-#ifdef Q_OS_UNIX
     QFETCH(int, previousMode);
     QFETCH(int, umask);
     QTemporaryDir dir;
@@ -128,10 +126,7 @@ void TestReplacementFile::permissions()
     struct stat status = {};
     QCOMPARE(::stat(encoded.constData(), &status), 0);
     QTEST(int(status.st_mode & 07777), "expectedMode");
-#else
-    QSKIP("needs Unix permissions");
-#endif
 }
 
 QTEST_GUILESS_MAIN(TestReplacementFile)
-#include "tst_replacement_file.moc"
+#include "tst_replacement_file_unix.moc"

@@ -1,15 +1,12 @@
-#include "engine/banner_file.h"
+#include "filesave/banner_file.h"
+
+#include "filesave/special_file.h"
 
 #include <QCoreApplication>
+#include <QFileDevice>
 #include <QFileInfo>
 
 #include <cerrno>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace orvendal {
 
@@ -32,27 +29,6 @@ QString resolvedPath(const QString &path)
     for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
         info.setFile(info.symLinkTarget());
     return info.isSymLink() ? QString() : info.filePath();
-}
-
-// The context these texts are translated in.
-struct BannerFileText {
-    Q_DECLARE_TR_FUNCTIONS(BannerFileText)
-};
-
-// Something at the path that is neither a regular file nor a folder: a
-// device, a pipe, a terminal. Renaming a file onto /dev/null as root would
-// destroy the device, so these are written in place. Asked of the system,
-// which follows /dev/stdout and /proc/self/fd/N to a pipe that has no name.
-bool isSpecialFile(const QString &path)
-{
-#ifdef Q_OS_UNIX
-    struct stat status;
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode)
-        && !S_ISDIR(status.st_mode);
-#else
-    const QFileInfo info(path);
-    return info.exists() && !info.isFile() && !info.isDir();
-#endif
 }
 
 // The file that counts each line it takes.
@@ -86,13 +62,9 @@ IoResult BannerFile::open(const QString &path, BannerEncoding encoding)
     m_path = path;
     m_target = path;
     m_lines = 0;
+    m_format = BannerFileFormat(encoding);
     m_pending.clear();
-    if (encoding == BannerEncoding::Utf8WithBom) {
-        m_encoder = QStringEncoder(QStringConverter::Utf8);
-        m_pending = QByteArrayLiteral("\xEF\xBB\xBF");
-    } else {
-        m_encoder = QStringEncoder(QStringConverter::System);
-    }
+    m_pending += m_format.start();
     m_status = IoResult::success(path);
 
     // Named as given: /dev/stdout leads to a pipe that has no name.
@@ -110,28 +82,10 @@ IoResult BannerFile::open(const QString &path, BannerEncoding encoding)
 
 IoResult BannerFile::openSpecialFile(const QString &path)
 {
-#ifdef Q_OS_UNIX
-    // Without blocking: a pipe nobody reads would hold the caller, and the
-    // window with it, until somebody did.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0 && errno == ENXIO)
-        return fail(BannerFileText::tr("このパイプを読んでいるプログラムがありません"),
-                    IoResult::Kind::PipeWithoutReader);
-    if (fd < 0)
-        return fail(qt_error_string(errno));
-    // Once a reader is there, it sets the pace.
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return fail(file->errorString());
-    }
-    m_special = std::move(file);
-#else
-    m_special = std::make_unique<QFile>(path);
-    if (!m_special->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(m_special->errorString());
-#endif
+    SpecialFileOpening opened = orvendal::openSpecialFile(path);
+    if (!opened.result.ok())
+        return fail(opened.result.reason, opened.result.kind);
+    m_special = std::move(opened.device);
     m_file = m_special.get();
     return m_status;
 }
@@ -142,13 +96,7 @@ IoResult BannerFile::writeLine(const QString &line)
         return m_status;
     if (!m_file)
         return fail(notOpenReason());
-    // Encoded straight into the block: a line of its own would cost an allocation.
-    const qsizetype start = m_pending.size();
-    m_pending.resize(start + m_encoder.requiredSpace(line.size()) + 2);
-    char *end = m_encoder.appendToBuffer(m_pending.data() + start, line);
-    *end++ = '\r';
-    *end++ = '\n';
-    m_pending.truncate(end - m_pending.constData());
+    m_format.appendLine(m_pending, line);
     ++m_lines;
     if (m_pending.size() >= kWriteBytes)
         writePending();
@@ -203,6 +151,17 @@ void BannerFile::discard()
     m_file = nullptr;
 }
 
+IoResult BannerFile::finish(const RunResult &run)
+{
+    // A run stopped before its first line has nothing to put in the banner's place.
+    const bool keeps = run.outcome == RunOutcome::Completed
+        || (run.outcome == RunOutcome::Stopped && m_lines > 0);
+    if (keeps)
+        return commit();
+    discard();
+    return m_status;
+}
+
 IoResult BannerFile::fail(const QString &reason, IoResult::Kind kind)
 {
     if (m_status.ok())
@@ -217,14 +176,7 @@ BannerFileOutcome writeBannerFile(const QString &path, const std::function<RunRe
     if (IoResult opened = file.open(path, encoding); !opened.ok())
         return {RunResult{RunOutcome::SinkFailed, 0}, opened};
     const RunResult run = make(file);
-    // A run stopped before its first line has nothing to put in the banner's place.
-    const bool keeps = run.outcome == RunOutcome::Completed
-        || (run.outcome == RunOutcome::Stopped && file.linesWritten() > 0);
-    if (!keeps) {
-        file.discard();
-        return {run, file.status()};
-    }
-    return {run, file.commit()};
+    return {run, file.finish(run)};
 }
 
 BannerFileOutcome writeBannerFile(const QString &path, const BannerSettings &settings, TextRenderer &renderer,

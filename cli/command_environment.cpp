@@ -1,0 +1,33 @@
+#include "cli/command_environment.h"
+
+#include "render/platform_rendering.h"
+
+#include <QString>
+#include <QtGlobal>
+
+namespace orvendal {
+
+namespace {
+
+QtMessageHandler g_qtMessageHandler = nullptr;
+
+// Every other message passes.
+void dropRuntimeDirectoryWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set"))
+        return;
+    g_qtMessageHandler(type, context, message);
+}
+
+}  // namespace
+
+void prepareCommandEnvironment()
+{
+    qputenv("QT_QPA_PLATFORM", headlessPlatform());
+    for (const char *scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI",
+                                "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY"})
+        qunsetenv(scaling);
+    g_qtMessageHandler = qInstallMessageHandler(dropRuntimeDirectoryWarning);
+}
+
+}  // namespace orvendal
