@@ -1,5 +1,7 @@
 #include "app/window_options.h"
 
+#include "desktop/banner_location.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
@@ -18,7 +20,8 @@ WindowOptions parseWindowOptions(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(WindowProgram::tr("文字列を、ふつうの文字で描いたバナーにして"
-                                                       "「Vorlett（無題）.txt」に書き、エディタで開きます．"));
+                                                       "「%1」に書き、エディタで開きます．")
+                                         .arg(kBannerFileName));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                   WindowProgram::tr("このヘルプを表示します．"));
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},

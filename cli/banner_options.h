@@ -14,7 +14,9 @@ namespace orvendal {
 // Exit statuses of orvendal-banner.
 inline constexpr int kExitSuccess = 0;
 inline constexpr int kExitFailed = 1;  // the input could not be read or the banner written
-inline constexpr int kExitRefused = 2; // bad input; nothing was written
+// Bad input: with -o nothing was written; on standard output, the banners
+// of the lines before the refused one were.
+inline constexpr int kExitRefused = 2;
 
 // What the command line asks for, checked as the window checks its controls.
 struct BannerOptions {

@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 
-#include <limits>
-
 namespace orvendal {
 
 namespace {
@@ -28,8 +26,8 @@ QString undecodableTextMessage()
 std::optional<QString> checkWidth(int columns)
 {
     // 0 also stands for a value that is no int: too large, or not a number.
-    if (columns < 1)
-        return BannerCommand::tr("幅は1から%1桁までの整数で指定してください．！").arg(std::numeric_limits<int>::max());
+    if (columns < kMinColumns)
+        return BannerCommand::tr("幅は%1から%2桁までの整数で指定してください．！").arg(kMinColumns).arg(kMaxColumns);
     return std::nullopt;
 }
 

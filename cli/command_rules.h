@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <limits>
 #include <optional>
 
 namespace orvendal {
@@ -11,14 +12,17 @@ namespace orvendal {
 inline constexpr int kCommandDotsPerInch = 96;
 inline constexpr int kMinDotsPerInch = 72;  // a classic low-resolution screen
 inline constexpr int kMaxDotsPerInch = 480; // 500 % scaling; the picture grows with its square
+// The columns a row of banners may be given: any whole number that fits an int.
+inline constexpr int kMinColumns = 1;
+inline constexpr int kMaxColumns = std::numeric_limits<int>::max();
 
 // Why the command's input cannot run, in the words the user is told. An
 // argument that is not UTF-8, shown with replacement characters; a text (a
 // line of standard input) that is not.
 QString undecodableArgumentMessage(const QString &shown);
 QString undecodableTextMessage();
-// The columns the banner must fit: a whole number, at least 1 (0 when the
-// value was not a number). Given once, as a number or as the terminal's.
+// The columns the banner must fit, from kMinColumns to kMaxColumns (0 when
+// the value was not a number). Given once, as a number or as the terminal's.
 std::optional<QString> checkWidth(int columns);
 QString widthGivenTwiceMessage();
 // Whether one character, `characterColumns` wide, fits `width` columns.

@@ -10,6 +10,7 @@
 #include "cli/banner_sinks.h"
 #include "engine/blank_banner.h"
 #include "cli/command_rules.h"
+#include "render/font_families.h"
 #include "render/font_substitutes.h"
 #include "engine/glyph_table.h"
 #include "render/image_renderer.h"
@@ -18,6 +19,7 @@
 #include "engine/drawing_failure_message.h"
 #include "engine/settings_rules.h"
 #include "cli/terminal.h"
+#include "engine/twips.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -36,8 +38,6 @@ namespace {
 struct BannerCommand {
     Q_DECLARE_TR_FUNCTIONS(BannerCommand)
 };
-
-constexpr float kTwipsPerInch = 1440;
 
 void print(std::FILE *stream, const QString &text)
 {
@@ -241,7 +241,7 @@ int runBannerCommand(const BannerOptions &options, TextRenderer &renderer, std::
 QStringList fontListLines()
 {
     ImageRenderer renderer;
-    QStringList lines = installedFonts();
+    QStringList lines = choosableFamilies();
     for (const QString &name : windowsGothicNames()) {
         FontRequest font;
         font.family = name;

@@ -1,6 +1,5 @@
 #include "cli/input_texts.h"
 
-#include "engine/character_bounds.h"
 #include "cli/command_rules.h"
 #include "engine/settings_rules.h"
 #include "engine/text_characters.h"
@@ -10,11 +9,6 @@
 #include <cerrno>
 
 namespace orvendal {
-
-qsizetype maxInputLineBytes()
-{
-    return qsizetype(kMaxTextCharacters) * kMaxCodePointsPerCharacter * 4 + 1;
-}
 
 InputLine InputLines::refuse(const QString &message)
 {
@@ -40,7 +34,7 @@ InputLine InputLines::next()
             const QString text = singleLineText(utf8(m_line)) + QChar(u'\0');
             return refuse(checkText(text)->message);
         }
-        if (m_line.size() == maxInputLineBytes())
+        if (m_line.size() == kMaxInputLineBytes)
             return refuse(textTooLongMessage());
         m_line.append(char(byte));
     }

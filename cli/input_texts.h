@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/character_bounds.h"
+#include "engine/settings_rules.h"
+
 #include <QString>
 
 #include <cstdio>
@@ -10,7 +13,7 @@ namespace orvendal {
 // characters as a text may have, each of as many code points as a character
 // may carry, each of four UTF-8 bytes, and a CR before the LF. A longer
 // line is refused at this many bytes, without reading the rest of it.
-qsizetype maxInputLineBytes();
+inline constexpr int kMaxInputLineBytes = kMaxTextCharacters * kMaxCodePointsPerCharacter * 4 + 1;
 
 // One line of standard input, as the command is to take it.
 struct InputLine {

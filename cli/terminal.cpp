@@ -4,12 +4,6 @@
 
 namespace orvendal {
 
-namespace {
-
-constexpr int kDefaultColumns = 80;
-
-}  // namespace
-
 int terminalColumns()
 {
     // Standard output first; when it is a pipe (| less), the terminal the

@@ -7,12 +7,6 @@
 
 namespace orvendal {
 
-namespace {
-
-const QString kBannerFileName = QStringLiteral("Vorlett（無題）.txt");
-
-}  // namespace
-
 QString bannerFilePath(const QString &directory)
 {
     // QDir joins without doubling the separator of a root such as "/" or "C:/".

@@ -8,7 +8,10 @@ class QDir;
 
 namespace orvendal {
 
-// "Vorlett（無題）.txt" in the given directory, joined with one separator,
+// The name of the window's banner file, which every run rewrites.
+inline const QString kBannerFileName = QStringLiteral("Vorlett（無題）.txt");
+
+// The banner file in the given directory, joined with one separator,
 // made absolute (an opener could take a path starting with "-" for an option),
 // in the system's separators ("\\" on Windows).
 QString bannerFilePath(const QString &directory);

@@ -4,6 +4,7 @@
 #include "engine/text_renderer.h"
 #include "engine/round_half_even.h"
 #include "engine/text_characters.h"
+#include "engine/twips.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,8 +41,8 @@ BannerLayout computeBannerLayout(const LayoutInput &input)
     BannerLayout layout;
     layout.chunkLength = static_cast<std::int16_t>(input.horizontal ? input.characterCount : 1);
 
-    const double emX = input.points * 1440 / (double(input.twipsPerPixelX) * 72);
-    const double emY = input.points * 1440 / (double(input.twipsPerPixelY) * 72);
+    const double emX = emPixels(input.points, input.twipsPerPixelX);
+    const double emY = emPixels(input.points, input.twipsPerPixelY);
 
     layout.scanWidth = emX * layout.chunkLength;
     // Bold and italic glyphs run wider than their em; one character leans out most.
@@ -50,7 +51,7 @@ BannerLayout computeBannerLayout(const LayoutInput &input)
 
     layout.emPixels = roundHalfEven(emY);
 
-    const double pointTwips = input.points * 1440 / 72;
+    const double pointTwips = pointsToTwips(input.points);
     layout.pictureWidth = static_cast<float>(pointTwips * input.characterCount * 1.25);
     layout.pictureHeight = static_cast<float>(pointTwips * 1.1);
 

@@ -18,17 +18,21 @@ enum class BlankWidth {
     Wide,          // an ideographic space (U+3000)
 };
 
-// The choices of one run, gathered from the window.
+// What a run starts from, in the window and the command alike.
+inline constexpr int kDefaultPoints = 50;
+inline const QString kDefaultReplacement = QStringLiteral("@");
+
+// The choices of one run: the window's controls or the command's options.
 struct BannerSettings {
     QString text;
-    QString fontName;
-    double fontSize = 50; // points
+    QString fontName; // empty: the renderer's default
+    double fontSize = kDefaultPoints;
     bool bold = false;
     bool italic = false;
     bool horizontal = true;
     bool verticalForms = true; // in vertical writing, the font's vertical forms
     GlyphMode glyphMode = GlyphMode::Auto;
-    QString replacement = QStringLiteral("@"); // exactly one user-perceived character
+    QString replacement = kDefaultReplacement; // exactly one user-perceived character
     BlankWidth blankWidth = BlankWidth::AsReplacement;
     // How the reader's terminal or editor draws ambiguous-width replacements:
     // the front ends take it from the locale.

@@ -10,6 +10,7 @@
 #include "engine/progress_sink.h"
 #include "engine/text_characters.h"
 #include "engine/text_renderer.h"
+#include "engine/twips.h"
 
 #include <QStringList>
 
@@ -33,8 +34,7 @@ QStringList chunksOf(const QStringList &characters, int chunkLength)
 // The renderer has the settings' font.
 int firstTooWide(const QStringList &characters, const BannerSettings &settings, TextRenderer &renderer)
 {
-    const double emPixels = settings.fontSize * 1440 / (double(renderer.resolution().twipsPerPixelX) * 72);
-    const int limit = maxCharacterPixels(emPixels);
+    const int limit = maxCharacterPixels(emPixels(settings.fontSize, renderer.resolution().twipsPerPixelX));
     for (qsizetype i = 0; i < characters.size(); ++i)
         if (renderer.textWidth(characters[i]) > limit)
             return int(i) + 1;

@@ -82,7 +82,9 @@ std::optional<SettingsRefusal> checkChoices(const BannerSettings &settings)
     // Written so that a size that is not a number (NaN) fails too.
     if (!(settings.fontSize >= kMinPoints && settings.fontSize <= kMaxPoints))
         return refusal(SettingsError::SizeOutOfRange,
-                       SettingsRules::tr("文字の大きさは20から200ポイントまでで指定してください．！"));
+                       SettingsRules::tr("文字の大きさは%1から%2ポイントまでで指定してください．！")
+                           .arg(kMinPoints)
+                           .arg(kMaxPoints));
     if (const std::optional<ControlCharacter> control = firstControlCharacter(settings.fontName))
         return refusal(SettingsError::ControlInFontName, controlRefusalText(SettingsRules::tr("フォント名"), *control));
     return std::nullopt;

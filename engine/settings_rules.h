@@ -8,10 +8,12 @@ namespace orvendal {
 
 struct BannerSettings;
 
-// What a run accepts, from the window and the command alike.
+// What a run accepts, from the window and the command alike. Every text
+// that states a limit (messages, help, the size list, the manual pages, the
+// completion) is made from these.
 inline constexpr int kMaxTextCharacters = 25;
-inline constexpr double kMinPoints = 20;
-inline constexpr double kMaxPoints = 200;
+inline constexpr int kMinPoints = 20;
+inline constexpr int kMaxPoints = 200;
 
 enum class SettingsError {
     TextTooLong,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/banner_settings.h"
 #include "engine/pixel_view.h"
 
 #include <QSize>
@@ -7,7 +8,7 @@
 
 namespace orvendal {
 
-// How many twips (1/1440 inch) one pixel of the picture spans.
+// How many twips (engine/twips.h) one pixel of the picture spans.
 struct Resolution {
     float twipsPerPixelX = 15;
     float twipsPerPixelY = 15;
@@ -15,7 +16,7 @@ struct Resolution {
 
 struct FontRequest {
     QString family; // empty: the renderer's default
-    double points = 50;
+    double points = kDefaultPoints;
     bool bold = false;
     bool italic = false;
     // Each character in the font's vertical form where it has one (the long

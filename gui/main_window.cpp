@@ -9,6 +9,7 @@
 #include "gui/character_limit.h"
 #include "gui/control_tint.h"
 #include "engine/display_width.h"
+#include "render/font_families.h"
 #include "render/font_substitutes.h"
 #include "gui/frame_extents_watch.h"
 #include "gui/narrow_arrow_style.h"
@@ -21,6 +22,7 @@
 #include "gui/size_choices.h"
 #include "desktop/termination_signals.h"
 #include "gui/window_centring.h"
+#include "gui/window_fonts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -46,23 +48,7 @@ namespace {
 constexpr int kOuterWidthTwips = 5475;
 constexpr int kOuterHeightTwips = 4965;
 
-const QString kFixedSys = QStringLiteral("FixedSys");
 const QString kCaption = QStringLiteral("Orvendal");
-
-// By the family the name stands for here: Qt would find the same stand-in,
-// but only after asking fontconfig for the missing family's fallbacks, for
-// every control.
-QFont windowFont(const QString &family, double points)
-{
-    QFont font(installedFamilyFor(family));
-    font.setPointSizeF(points);
-    return font;
-}
-
-QFont captionFont()
-{
-    return windowFont(kProportionalGothic, 11.25);
-}
 
 // What happened, where, the system's reason, and what the user can do about it.
 QString failureText(const QString &what, const IoResult &result, const QString &advice)
@@ -83,7 +69,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget *parent)
     setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(kCaption);
     setWindowIcon(programIcon());
-    setFont(windowFont(kFixedSys, 13.5));
+    setFont(windowFont());
     // Qt sizes the client area; the frame belongs to the window manager.
     setFixedSize(m_twips.toPixelsX(kOuterWidthTwips), m_twips.toPixelsY(kOuterHeightTwips));
     createControls();
@@ -123,12 +109,12 @@ void MainWindow::createControls()
 
     m_fontList = new QComboBox(m_fontFrame);
     place(m_fontList, "fontList", 345, 450, 2970, 360);
-    m_fontList->setFont(windowFont(kProportionalGothic, 12));
+    m_fontList->setFont(listFont());
     tintList(m_fontList, 0x00C0FFC0);
 
     m_sizeList = new QComboBox(m_fontFrame);
     place(m_sizeList, "sizeList", 3600, 450, 795, 360);
-    m_sizeList->setFont(windowFont(kProportionalGothic, 12));
+    m_sizeList->setFont(listFont());
     m_sizeList->setStyle(new NarrowArrowStyle(this));
     tintList(m_sizeList, 0x00C0E0FF);
     // Else named after its group, like the font list. On Linux Qt reads a
@@ -170,8 +156,8 @@ void MainWindow::createControls()
 
     m_replacementBox = new QLineEdit(m_glyphFrame);
     place(m_replacementBox, "replacementBox", 3675, 450, 495, 360);
-    m_replacementBox->setFont(windowFont(kDefaultGothic, 11.25));
-    m_replacementBox->setText(QStringLiteral("@"));
+    m_replacementBox->setFont(replacementBoxFont());
+    m_replacementBox->setText(kDefaultReplacement);
     m_replacementBox->setValidator(new CharacterLimitValidator(1, m_replacementBox));
     m_replacementBox->setAlignment(Qt::AlignCenter);
     tintTextBox(m_replacementBox, 0x00FFC0FF);
@@ -204,10 +190,10 @@ void MainWindow::fillLists()
     m_sizeList->clear();
     for (int points : sizeChoices())
         m_sizeList->addItem(QString::number(points));
-    m_sizeList->setCurrentIndex(kDefaultSizeIndex);
+    m_sizeList->setCurrentIndex(defaultSizeIndex());
 
     m_fontList->clear();
-    m_fontList->addItems(installedFonts()); // in the order orvendal-banner --list-fonts prints
+    m_fontList->addItems(choosableFamilies()); // in the order orvendal-banner --list-fonts prints
     // Adding to an empty list selects its first entry. Only the family the
     // renderer finds for the default gothic may be selected, and only when it
     // is the gothic or one of its stand-ins: no font is chosen for the user.

@@ -1,8 +1,8 @@
 #include "gui/progress_box.h"
 
-#include "render/font_substitutes.h"
 #include "gui/progress_box_accessible.h"
 #include "gui/twips_scale.h"
+#include "gui/window_fonts.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -14,14 +14,11 @@ const QColor kWhite(255, 255, 255);
 const QColor kBlue(0, 0, 255);
 const QColor kBlack(0, 0, 0);
 constexpr double kLabelTopTwips = 50;
-constexpr double kLabelPoints = 9;
 }  // namespace
 
 ProgressBox::ProgressBox(QWidget *parent)
-    : QWidget(parent), m_labelFont(installedFamilyFor(kDefaultGothic))
+    : QWidget(parent), m_labelFont(progressLabelFont())
 {
-    // Made once: a font made afresh is matched afresh at every paint.
-    m_labelFont.setPointSizeF(kLabelPoints);
     setAttribute(Qt::WA_OpaquePaintEvent);
     installProgressBoxAccessibility();
     setAccessibleName(tr("進み具合"));

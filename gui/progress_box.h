@@ -36,7 +36,7 @@ private:
     std::int32_t m_count = 0;
     std::int32_t m_total = 0; // 0: nothing shown yet
     int m_percent = 0;
-    QFont m_labelFont;
+    QFont m_labelFont; // made once: a font made afresh is matched afresh at every paint
 };
 
 }  // namespace orvendal

@@ -4,7 +4,7 @@
 
 namespace orvendal {
 
-// The window is laid out in twips (1/1440 inch); the screen says how many
+// The window is laid out in twips (engine/twips.h); the screen says how many
 // twips make one pixel.
 struct TwipsScale {
     float perPixelX = 15;

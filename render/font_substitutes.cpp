@@ -16,12 +16,12 @@ namespace {
 // The fixed-pitch gothic and the proportional one, in Japanese and in English.
 QStringList gothicNames()
 {
-    return {kDefaultGothic, QStringLiteral("MS Gothic")};
+    return {kMsGothic, QStringLiteral("MS Gothic")};
 }
 
 QStringList proportionalGothicNames()
 {
-    return {kProportionalGothic, QStringLiteral("MS PGothic")};
+    return {kMsPGothic, QStringLiteral("MS PGothic")};
 }
 
 // The name when it is installed, else its first installed substitute, else
@@ -94,7 +94,7 @@ void registerFontSubstitutes()
             QFont::insertSubstitutions(names[1], QStringList{names[0]} + standIns);
         }
         // The window's own font: a fixed-pitch bitmap face that Linux lacks.
-        QFont::insertSubstitutions(QStringLiteral("FixedSys"), gothic + QStringList{QStringLiteral("DejaVu Sans Mono")});
+        QFont::insertSubstitutions(kFixedSys, gothic + QStringList{QStringLiteral("DejaVu Sans Mono")});
     });
 }
 

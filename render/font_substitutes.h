@@ -29,8 +29,15 @@ bool isFontInstalled(const QString &name);
 // fontconfig lists it under: the only families the window chooses for the user.
 bool standsForDefaultGothic(const QString &family);
 
-// The window's fonts for the banner and text boxes, and for captions.
-inline const QString kDefaultGothic = QStringLiteral("ＭＳ ゴシック");
-inline const QString kProportionalGothic = QStringLiteral("ＭＳ Ｐゴシック");
+// The Windows fonts Orvendal was made with, which registerFontSubstitutes()
+// gives stand-ins: the gothics by their Japanese names, and the bitmap face
+// of the window.
+inline const QString kMsGothic = QStringLiteral("ＭＳ ゴシック");
+inline const QString kMsPGothic = QStringLiteral("ＭＳ Ｐゴシック");
+inline const QString kFixedSys = QStringLiteral("FixedSys");
+
+// The font a banner is drawn in when none is chosen: the renderer's for an
+// empty name, the command's without --font, the one the window's list starts on.
+inline const QString kDefaultGothic = kMsGothic;
 
 }  // namespace orvendal

@@ -1,6 +1,7 @@
 #include "render/image_renderer.h"
 
 #include "engine/dark_pixel.h"
+#include "engine/twips.h"
 #include "render/font_families.h"
 #include "render/font_substitutes.h"
 #include "render/glyph_bounds.h"
@@ -25,7 +26,6 @@ namespace orvendal {
 
 namespace {
 
-constexpr float kTwipsPerInch = 1440;
 constexpr double kInchesPerMetre = 1 / 0.0254;
 constexpr int kDrawFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
 
@@ -40,11 +40,6 @@ Resolution screenResolution()
         return {};
     return {kTwipsPerInch / float(screen->logicalDotsPerInchX()),
             kTwipsPerInch / float(screen->logicalDotsPerInchY())};
-}
-
-QStringList installedFonts()
-{
-    return choosableFamilies();
 }
 
 ImageRenderer::ImageRenderer() : ImageRenderer(screenResolution()) {}

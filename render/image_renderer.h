@@ -60,7 +60,4 @@ private:
 // The primary screen's resolution; 96 dots per inch when there is none.
 Resolution screenResolution();
 
-// The families a user may choose from, each face once, collated.
-QStringList installedFonts();
-
 }  // namespace orvendal

@@ -56,16 +56,8 @@
         <translation>Displays the version.</translation>
     </message>
     <message>
-        <source>フォントファミリー（既定はＭＳ ゴシック）．一覧は --list-fonts で．</source>
-        <translation>Font family (default ＭＳ ゴシック); see --list-fonts.</translation>
-    </message>
-    <message>
         <source>フォントファミリーを１行に１つずつ表示し、続けて Windows のフォント名それぞれの代わりになるファミリーを表示します．</source>
         <translation>Lists the font families, one a line, then the family each Windows font name stands for.</translation>
-    </message>
-    <message>
-        <source>文字の大きさ（ポイント）．20から200まで（既定は50）．</source>
-        <translation>Size in points, 20 to 200 (default 50).</translation>
     </message>
     <message>
         <source>太字．</source>
@@ -84,10 +76,6 @@
         <translation>Wrap the text into rows of banners, each at most COLUMNS display columns wide (vertical writing: only check that a character fits).</translation>
     </message>
     <message>
-        <source>端末の幅で折り返します（端末がなければ $COLUMNS、それもなければ80桁）．</source>
-        <translation>Wrap to the terminal&apos;s width (else $COLUMNS, else 80).</translation>
-    </message>
-    <message>
         <source>１インチあたり DPI ドットで描きます．%1から%2まで（既定は画面によらず%3）．</source>
         <translation>Draw at DPI dots per inch, %1 to %2 (default %3, whatever the screen&apos;s).</translation>
     </message>
@@ -98,10 +86,6 @@
     <message>
         <source>縦書きでも横書きの字形のままにします（平らな長音記号、横向きのかっこ）．</source>
         <translation>In vertical writing, keep the horizontal forms (a flat long vowel mark, sideways brackets).</translation>
-    </message>
-    <message>
-        <source>25文字まで．TEXT がないか - のときは、標準入力の１行ごとにバナーを１つ作ります．</source>
-        <translation>At most 25 characters. Without TEXT, or with -, each line of standard input is one banner.</translation>
     </message>
     <message>
         <source>
@@ -120,10 +104,6 @@ Exit status:
 </translation>
     </message>
     <message>
-        <source>幅は1から%1桁までの整数で指定してください．！</source>
-        <translation>Please give the width as a whole number of columns from 1 to %1!</translation>
-    </message>
-    <message>
         <source>標準出力に書けませんでした．（%1）</source>
         <translation>Could not write to standard output. (%1)</translation>
     </message>
@@ -138,6 +118,26 @@ Exit status:
     <message>
         <source>空白の幅はauto、wide、narrowのどれかで指定してください．！</source>
         <translation>Please give the width of blanks as auto, wide or narrow!</translation>
+    </message>
+    <message>
+        <source>幅は%1から%2桁までの整数で指定してください．！</source>
+        <translation>Please give the width as a whole number of columns from %1 to %2!</translation>
+    </message>
+    <message>
+        <source>フォントファミリー（既定は%1）．一覧は --list-fonts で．</source>
+        <translation>Font family (default %1); see --list-fonts.</translation>
+    </message>
+    <message>
+        <source>文字の大きさ（ポイント）．%1から%2まで（既定は%3）．</source>
+        <translation>Size in points, %1 to %2 (default %3).</translation>
+    </message>
+    <message>
+        <source>端末の幅で折り返します（端末がなければ $COLUMNS、それもなければ%1桁）．</source>
+        <translation>Wrap to the terminal&apos;s width (else $COLUMNS, else %1).</translation>
+    </message>
+    <message>
+        <source>%1文字まで．TEXT がないか - のときは、標準入力の１行ごとにバナーを１つ作ります．</source>
+        <translation>At most %1 characters. Without TEXT, or with -, each line of standard input is one banner.</translation>
     </message>
 </context>
 <context>
@@ -227,10 +227,6 @@ Exit status:
         <translation>The replacement character</translation>
     </message>
     <message>
-        <source>文字の大きさは20から200ポイントまでで指定してください．！</source>
-        <translation>Please choose a size from 20 to 200 points!</translation>
-    </message>
-    <message>
         <source>フォント名</source>
         <translation>The font name</translation>
     </message>
@@ -241,6 +237,10 @@ Exit status:
     <message>
         <source>%1の%2文字目に制御文字（U+%3）は使えません．！</source>
         <translation>%1 cannot contain a control character (U+%3, character %2)!</translation>
+    </message>
+    <message>
+        <source>文字の大きさは%1から%2ポイントまでで指定してください．！</source>
+        <translation>Please choose a size from %1 to %2 points!</translation>
     </message>
 </context>
 <context>
@@ -255,10 +255,6 @@ Exit status:
     <message>
         <source>画面がありません．DISPLAYかWAYLAND_DISPLAYを確かめてください．</source>
         <translation>There is no display. Check DISPLAY or WAYLAND_DISPLAY.</translation>
-    </message>
-    <message>
-        <source>文字列を、ふつうの文字で描いたバナーにして「Vorlett（無題）.txt」に書き、エディタで開きます．</source>
-        <translation>Draws a text as a banner of ordinary characters, written to Vorlett（無題）.txt and opened in an editor.</translation>
     </message>
     <message>
         <source>このヘルプを表示します．</source>
@@ -279,6 +275,10 @@ Exit status:
   0  The window was closed.
   1  There is no display to open the window on.
 </translation>
+    </message>
+    <message>
+        <source>文字列を、ふつうの文字で描いたバナーにして「%1」に書き、エディタで開きます．</source>
+        <translation>Draws a text as a banner of ordinary characters, written to %1 and opened in an editor.</translation>
     </message>
 </context>
 <context>

@@ -80,7 +80,7 @@ void TestFontList::eachFaceIsListedOnce()
     auto h = makeHarness();
     QVERIFY(h);
     const QStringList entries = listed(h->control<QComboBox>("fontList"));
-    QCOMPARE(entries, installedFonts());
+    QCOMPARE(entries, choosableFamilies());
     QCOMPARE(QSet<QString>(entries.cbegin(), entries.cend()).size(), entries.size());
 
     // The same fonts in two formats, from foundries named differently: one entry.

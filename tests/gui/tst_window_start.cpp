@@ -65,7 +65,7 @@ void TestWindowStart::startsWithTheDefaults()
     QStringList fonts;
     for (int i = 0; i < fontList->count(); ++i)
         fonts.append(fontList->itemText(i));
-    QCOMPARE(fonts, installedFonts());
+    QCOMPARE(fonts, choosableFamilies());
     QCOMPARE(fonts, collated(fonts));
     QCOMPARE(fontList->currentText(), QStringLiteral("IPAGothic"));
 

@@ -2,6 +2,7 @@
 #include "engine/cell_scan.h"
 #include "engine/dark_pixel.h"
 #include "engine_banner.h"
+#include "render/font_families.h"
 #include "render/image_renderer.h"
 
 #include <QFile>
@@ -129,7 +130,7 @@ void TestImageRenderer::startsWithTheDefaultGothicMatchedToAnInstalledFamily()
 {
     ImageRenderer renderer;
     QCOMPARE(renderer.fontFamily(), QStringLiteral("IPAGothic"));
-    QVERIFY(installedFonts().contains(renderer.fontFamily()));
+    QVERIFY(choosableFamilies().contains(renderer.fontFamily()));
     QCOMPARE(renderer.resolution().twipsPerPixelX, 15.0f); // the offscreen screen has 96 dots per inch
     QCOMPARE(renderer.resolution().twipsPerPixelY, 15.0f);
 }

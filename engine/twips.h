@@ -1,0 +1,22 @@
+#pragma once
+
+namespace orvendal {
+
+// The units sizes and resolutions are given in: a size in points, a
+// resolution in twips (1/1440 inch) a pixel, as the window is laid out.
+inline constexpr int kTwipsPerInch = 1440;
+inline constexpr int kPointsPerInch = 72;
+
+// The em of a font of this size, in pixels that each span this many twips.
+inline double emPixels(double points, float twipsPerPixel)
+{
+    return points * kTwipsPerInch / (double(twipsPerPixel) * kPointsPerInch);
+}
+
+// A size in twips.
+inline double pointsToTwips(double points)
+{
+    return points * kTwipsPerInch / kPointsPerInch;
+}
+
+}  // namespace orvendal
