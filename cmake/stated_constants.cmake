@@ -1,0 +1,115 @@
+# The limits and defaults that the manual pages, the shell completion and the
+# metainfo state, read from the C++ headers that define them: a constant
+# changed there changes every text at the next build, since CMake runs again
+# whenever one of these headers changes. Each constant becomes a variable of
+# its own name, for configure_file's @kMaxPoints@.
+#
+# A value may be a whole-number expression of numbers and constants read
+# before it, a constant read before it, a string literal ("…", u"…" or
+# QStringLiteral("…")), or a brace list of expressions. Anything else, a
+# constant defined twice or not at all, stops the configuration: no text is
+# made from a guess. tst_stated_constants checks what was read against what
+# the compiler sees.
+
+# orvendal_read_constants(HEADER NAME...): HEADER relative to the project's root.
+function(orvendal_read_constants header)
+  set(path "${PROJECT_SOURCE_DIR}/${header}")
+  set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${path}")
+  file(READ "${path}" source)
+  # A definition in a comment is none.
+  string(REGEX REPLACE "//[^\n]*" "" source "${source}")
+  foreach(name IN LISTS ARGN)
+    set(definition "inline const(expr)?[ \t\n]+[A-Za-z0-9_:<>]+[ \t\n]+${name}(\\[\\])?[ \t\n]*=[ \t\n]*([^;]*)")
+    string(REGEX MATCH "${definition}" found "${source}")
+    if(NOT found)
+      message(FATAL_ERROR "${header} defines no ${name} (inline constexpr TYPE ${name} = VALUE;)")
+    endif()
+    set(value "${CMAKE_MATCH_3}")
+    string(FIND "${source}" "${found}" at)
+    string(LENGTH "${found}" length)
+    math(EXPR after "${at} + ${length}")
+    string(SUBSTRING "${source}" ${after} -1 rest)
+    if(rest MATCHES "${definition}")
+      message(FATAL_ERROR "${header} defines ${name} twice")
+    endif()
+    string(REGEX REPLACE "[ \t\n]+" " " value "${value}")
+    string(STRIP "${value}" value)
+    _orvendal_constant_value("${header}" "${name}" "${value}" result)
+    set(${name} "${result}")
+    set(${name} "${result}" PARENT_SCOPE)
+    set_property(GLOBAL APPEND PROPERTY ORVENDAL_STATED_CONSTANTS ${name})
+    set_property(GLOBAL APPEND PROPERTY ORVENDAL_STATED_HEADERS ${header})
+  endforeach()
+endfunction()
+
+function(_orvendal_constant_value header name value out)
+  if(value MATCHES "^QStringLiteral\\(\"([^\"\\\\]*)\"\\)$")
+    set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  elseif(value MATCHES "^u?\"([^\"\\\\]*)\"$")
+    set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+  elseif(value MATCHES "^[A-Za-z_][A-Za-z0-9_]*$" AND DEFINED "${value}" AND NOT "${${value}}" MATCHES "^-?[0-9]+$")
+    set(${out} "${${value}}" PARENT_SCOPE) # a string read before
+  elseif(value MATCHES "^{(.*)}$")
+    string(REPLACE "," ";" elements "${CMAKE_MATCH_1}")
+    set(list)
+    foreach(element IN LISTS elements)
+      string(STRIP "${element}" element)
+      _orvendal_whole_number("${header}" "${name}" "${element}" number)
+      list(APPEND list ${number})
+    endforeach()
+    set(${out} "${list}" PARENT_SCOPE)
+  else()
+    _orvendal_whole_number("${header}" "${name}" "${value}" number)
+    set(${out} "${number}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+function(_orvendal_whole_number header name expression out)
+  string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*|[^A-Za-z_]+" tokens "${expression}")
+  set(numbers "")
+  foreach(token IN LISTS tokens)
+    if(token MATCHES "^[A-Za-z_]")
+      if(NOT DEFINED ${token} OR NOT "${${token}}" MATCHES "^-?[0-9]+$")
+        message(FATAL_ERROR "${header}: ${name} is made of ${token}, which is no whole number read before it")
+      endif()
+      string(APPEND numbers "(${${token}})")
+    else()
+      string(APPEND numbers "${token}")
+    endif()
+  endforeach()
+  if(NOT numbers MATCHES "^[0-9 +*/%()-]+$")
+    message(FATAL_ERROR "${header}: ${name} = ${expression} is no whole-number expression")
+  endif()
+  math(EXPR number "${numbers}")
+  set(${out} "${number}" PARENT_SCOPE)
+endfunction()
+
+# orvendal_write_stated_constants(FILE): a header for tst_stated_constants,
+# each constant read with its value as read, for the compiler to compare.
+function(orvendal_write_stated_constants file)
+  get_property(names GLOBAL PROPERTY ORVENDAL_STATED_CONSTANTS)
+  get_property(headers GLOBAL PROPERTY ORVENDAL_STATED_HEADERS)
+  list(REMOVE_DUPLICATES headers)
+  set(text "// Made by CMake from cmake/stated_constants.cmake: the constants as it read them.\n#pragma once\n\n")
+  foreach(header IN LISTS headers)
+    string(APPEND text "#include \"${header}\"\n")
+  endforeach()
+  string(APPEND text "\ntemplate <typename Row>\nvoid statedConstants(Row row)\n{\n")
+  foreach(name IN LISTS names)
+    list(JOIN ${name} " " stated)
+    string(APPEND text "    row(\"${name}\", orvendal::${name}, \"${stated}\");\n")
+  endforeach()
+  string(APPEND text "}\n")
+  file(CONFIGURE OUTPUT "${file}" CONTENT "${text}" @ONLY)
+endfunction()
+
+orvendal_read_constants(engine/settings_rules.h kMaxTextCharacters kMinPoints kMaxPoints)
+orvendal_read_constants(engine/banner_settings.h kDefaultPoints)
+orvendal_read_constants(engine/character_bounds.h kMaxCodePointsPerCharacter kMaxEmsPerCharacter)
+orvendal_read_constants(engine/twips.h kTwipsPerInch)
+orvendal_read_constants(render/font_substitutes.h kMsGothic kDefaultGothic)
+orvendal_read_constants(cli/command_rules.h kCommandDotsPerInch kMinDotsPerInch kMaxDotsPerInch)
+orvendal_read_constants(cli/terminal.h kDefaultColumns)
+orvendal_read_constants(cli/input_texts.h kMaxInputLineBytes)
+orvendal_read_constants(gui/size_choices.h kSizeChoices)
+orvendal_read_constants(desktop/banner_location.h kBannerFileName)
