@@ -3,7 +3,7 @@
 namespace orvendal {
 
 // The units sizes and resolutions are given in: a size in points, a
-// resolution in twips (1/1440 inch) a pixel, as the window is laid out.
+// resolution in twips a pixel, the unit the window is laid out in.
 inline constexpr int kTwipsPerInch = 1440;
 inline constexpr int kPointsPerInch = 72;
 
