@@ -83,8 +83,8 @@ OptionTable::OptionTable()
 void OptionTable::offerTo(QCommandLineParser &parser) const
 {
     parser.setApplicationDescription(BannerCommand::tr("TEXT を、ふつうの文字で描いたバナーにします．"));
-    QList<QCommandLineOption> offered{help,   version,     font,   listFonts, size,     bold, italic, vertical,
-                                      replacement, blanks, width, terminal, dpi, output, horizontalForms};
+    QList<QCommandLineOption> offered{help,        version, font,  listFonts, size, bold,   italic,         vertical,
+                                      replacement, blanks,  width, terminal,  dpi,  output, horizontalForms};
     const int columns = helpDescriptionColumns(offered, {kTextName});
     for (QCommandLineOption &option : offered) {
         option.setDescription(wrapToColumns(option.description(), columns));
