@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/twips.h"
+
 #include <QSize>
 
 #include <cstdint>
@@ -39,8 +41,8 @@ struct LayoutInput {
     bool horizontal = true;
     double points = 0;
     bool boldOrItalic = false;
-    float twipsPerPixelX = 15;
-    float twipsPerPixelY = 15;
+    float twipsPerPixelX = kDefaultTwipsPerPixel;
+    float twipsPerPixelY = kDefaultTwipsPerPixel;
 };
 
 BannerLayout computeBannerLayout(const LayoutInput &input);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/twips.h"
+
 #include "engine/banner_settings.h"
 #include "engine/pixel_view.h"
 
@@ -10,8 +12,8 @@ namespace orvendal {
 
 // How many twips (engine/twips.h) one pixel of the picture spans.
 struct Resolution {
-    float twipsPerPixelX = 15;
-    float twipsPerPixelY = 15;
+    float twipsPerPixelX = kDefaultTwipsPerPixel;
+    float twipsPerPixelY = kDefaultTwipsPerPixel;
 };
 
 struct FontRequest {

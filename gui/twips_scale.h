@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/twips.h"
+
 #include <QRect>
 
 namespace orvendal {
@@ -7,8 +9,8 @@ namespace orvendal {
 // The window is laid out in twips (engine/twips.h); the screen says how many
 // twips make one pixel.
 struct TwipsScale {
-    float perPixelX = 15;
-    float perPixelY = 15;
+    float perPixelX = kDefaultTwipsPerPixel;
+    float perPixelY = kDefaultTwipsPerPixel;
 
     static TwipsScale fromScreen();
 
