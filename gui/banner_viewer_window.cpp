@@ -4,6 +4,7 @@
 #include "engine/banner_file_format.h"
 #include "gui/opener_failure_text.h"
 #include "gui/program_icon.h"
+#include "gui/viewer_placement.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -50,19 +52,19 @@ BannerViewerWindow::BannerViewerWindow(QWidget *parent) : QWidget(parent, Qt::Wi
     setObjectName(QStringLiteral("bannerViewer"));
     setWindowIcon(programIcon());
 
-    m_reasonLabel = new QLabel(this);
-    m_reasonLabel->setObjectName(QStringLiteral("reasonLabel"));
-    m_reasonLabel->setWordWrap(true);
-
-    m_detailLabel = new QLabel(this);
-    m_detailLabel->setObjectName(QStringLiteral("detailLabel"));
-    m_detailLabel->setWordWrap(true);
-    m_detailLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-    m_pathLabel = new QLabel(this);
-    m_pathLabel->setObjectName(QStringLiteral("pathLabel"));
-    m_pathLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_pathLabel->setWordWrap(true);
+    // Reached with Tab before the banner, in the order read: a screen
+    // reader speaks a label that has the focus.
+    const auto readableLabel = [this](const char *name) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QLatin1String(name));
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        label->setFocusPolicy(Qt::StrongFocus); // the flags leave it to a click
+        return label;
+    };
+    m_reasonLabel = readableLabel("reasonLabel");
+    m_detailLabel = readableLabel("detailLabel"); // what the system said, if anything
+    m_pathLabel = readableLabel("pathLabel");
 
     m_bannerView = new QPlainTextEdit(this);
     m_bannerView->setObjectName(QStringLiteral("bannerView"));
@@ -70,14 +72,30 @@ BannerViewerWindow::BannerViewerWindow(QWidget *parent) : QWidget(parent, Qt::Wi
     // A banner's columns line up only unbroken and in a fixed pitch.
     m_bannerView->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_bannerView->setFont(fixedPitchFont());
+    m_bannerView->setAccessibleName(tr("バナー"));
 
     m_copyButton = new QPushButton(tr("クリップボードにコピー"), this);
     m_copyButton->setObjectName(QStringLiteral("copyButton"));
     connect(m_copyButton, &QPushButton::clicked, this, &BannerViewerWindow::copyBanner);
 
+    // Said once the banner is copied, where the focus goes: Qt 6.4 tells a
+    // screen reader no new name or description in words it can speak.
+    m_copiedLabel = readableLabel("copiedLabel");
+    m_copiedLabel->setText(tr("コピーしました"));
+    m_copiedLabel->setWordWrap(false);
+    m_copiedLabel->hide();
+
+    m_closeButton = new QPushButton(tr("閉じる"), this);
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_copyButton);
+    buttons->addWidget(m_copiedLabel);
+    buttons->addWidget(m_closeButton);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_reasonLabel);
     layout->addWidget(m_detailLabel);
@@ -104,6 +122,7 @@ IoResult BannerViewerWindow::showBanner(const OpenerOutcome &editorFailure, cons
     m_detailLabel->setVisible(!detail.isEmpty());
     m_pathLabel->setText(tr("ファイル：%1").arg(path));
     m_bannerView->setPlainText(m_banner);
+    m_copiedLabel->hide(); // it was said of the banner before
 
     // As large as the banner, within most of the screen; beyond that it scrolls.
     const QFontMetrics metrics(m_bannerView->font());
@@ -121,28 +140,23 @@ IoResult BannerViewerWindow::showBanner(const OpenerOutcome &editorFailure, cons
         wanted = wanted.boundedTo(target->availableGeometry().size() * 3 / 4);
     resize(wanted.expandedTo(QSize(480, 320)));
     if (over) {
-        // Over the main window, where the user looks; on its screen, whole if it fits.
-        QRect placed(QPoint(), frameGeometry().size());
-        placed.moveCenter(over->frameGeometry().center());
-        if (const QScreen *target = over->screen()) {
-            const QRect free = target->availableGeometry();
-            placed.moveRight(std::min(placed.right(), free.right()));
-            placed.moveBottom(std::min(placed.bottom(), free.bottom()));
-            placed.moveLeft(std::max(placed.left(), free.left()));
-            placed.moveTop(std::max(placed.top(), free.top()));
-        }
-        move(placed.topLeft());
+        const QScreen *target = over->screen();
+        const QRect free = target ? target->availableGeometry() : QRect(over->frameGeometry().topLeft(), size());
+        move(viewerFrameTopLeft(free, over->frameGeometry(), frameGeometry().size()));
     }
 
     show();
     raise();
     activateWindow();
+    m_reasonLabel->setFocus(Qt::ActiveWindowFocusReason);
     return IoResult::success(path);
 }
 
 void BannerViewerWindow::copyBanner()
 {
     QGuiApplication::clipboard()->setText(m_banner);
+    m_copiedLabel->show();
+    m_copiedLabel->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace orvendal

@@ -7,6 +7,7 @@
 #include "gui/banner_viewer_window.h"
 #include "engine/blank_banner.h"
 #include "gui/character_limit.h"
+#include "gui/choice_list_accessible.h"
 #include "gui/control_tint.h"
 #include "engine/display_width.h"
 #include "render/font_families.h"
@@ -121,10 +122,14 @@ void MainWindow::createControls()
     // list's name from the labels pointing at it (its own is its value): one
     // that is never shown says the same.
     const QString sizeListName = tr("文字の大きさ（ポイント）");
-    m_sizeList->setAccessibleName(sizeListName);
     auto *sizeListLabel = new QLabel(sizeListName, m_fontFrame);
     sizeListLabel->setBuddy(m_sizeList);
     sizeListLabel->hide();
+    auto *fontListLabel = new QLabel(tr("フォント名"), m_fontFrame);
+    fontListLabel->setBuddy(m_fontList);
+    fontListLabel->hide();
+    makeChoiceListReadable(m_fontList);
+    makeChoiceListReadable(m_sizeList);
 
     m_italicBox = new QCheckBox(tr("Italic （斜体）"), m_fontFrame);
     place(m_italicBox, "italicBox", 480, 915, 1815, 330);
@@ -243,11 +248,20 @@ void MainWindow::centreOnScreen(const QMargins &frame)
 
 void MainWindow::focusReplacementWhenChosen(int choice)
 {
-    // So that the next key typed replaces the character.
+    // So that the next key typed replaces the character. Chosen with an
+    // arrow key, the button is clicked before Qt gives it the focus: the box
+    // takes it once Qt has.
     if (choice != kReplacementChoice)
         return;
-    m_replacementBox->setFocus(Qt::OtherFocusReason);
-    m_replacementBox->setSelection(0, int(m_replacementBox->text().size()));
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_glyphChoice->checkedId() != kReplacementChoice || !m_replacementBox->isEnabled())
+                return;
+            m_replacementBox->setFocus(Qt::OtherFocusReason);
+            m_replacementBox->setSelection(0, int(m_replacementBox->text().size()));
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::quit()

@@ -25,6 +25,7 @@ private slots:
     void boxKeepsWhatFits();
     void refusesInput_data();
     void refusesInput();
+    void specifyPutsTheCaretOnTheReplacement_data();
     void specifyPutsTheCaretOnTheReplacement();
 };
 
@@ -131,13 +132,31 @@ void TestWindowInput::refusesInput()
     QVERIFY(h->editorPaths.isEmpty());
 }
 
+void TestWindowInput::specifyPutsTheCaretOnTheReplacement_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+
+    QTest::newRow("clicked") << false;
+    // Qt clicks the button before it moves the focus there.
+    QTest::newRow("Down on the automatic choice") << true;
+}
+
 void TestWindowInput::specifyPutsTheCaretOnTheReplacement()
 {
+    QFETCH(bool, byKeyboard);
     auto h = makeHarness();
     QVERIFY(h);
-    h->click("replacementButton");
+    if (byKeyboard) {
+        QWidget *automatic = h->control("autoGlyphButton");
+        automatic->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(automatic->hasFocus());
+        QTest::keyClick(automatic, Qt::Key_Down);
+        QVERIFY(h->control<QAbstractButton>("replacementButton")->isChecked());
+    } else {
+        h->click("replacementButton");
+    }
     auto *replacementBox = h->control<QLineEdit>("replacementBox");
-    QVERIFY(replacementBox->hasFocus());
+    QTRY_VERIFY(replacementBox->hasFocus());
     QCOMPARE(replacementBox->selectedText(), QStringLiteral("@"));
 
     QTest::keyClicks(replacementBox, QStringLiteral("#"));
