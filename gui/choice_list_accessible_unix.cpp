@@ -52,13 +52,17 @@ public:
         return state;
     }
 
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
     void doAction(const QString &name) override
     {
         if (name == showMenuAction() || name == pressAction())
             list()->showPopup();
+        else
+            QAccessibleWidget::doAction(name);
     }
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
     void selection(int index, int *start, int *end) const override
     {

@@ -30,7 +30,8 @@ test_packages=(
   fonts-dejavu-core
   fonts-dejavu-extra fonts-urw-base35  # symbol, very tall and very wide designs for the font tests
   desktop-file-utils appstream         # the desktop entry's and the metainfo's validators
-  xvfb openbox  # a real X server and window manager for the framing test
+  xvfb openbox  # a real X server and window manager for the framing and screen-reader tests
+  dbus-daemon at-spi2-core  # a D-Bus session and its accessibility bus, read as a screen reader does
   valgrind      # the benchmark's count of the window's start-up
 )
 package_packages=(

@@ -314,6 +314,18 @@ Exit status:
         <source>%1バナーはここに表示します．</source>
         <translation>%1 The banner is shown here.</translation>
     </message>
+    <message>
+        <source>バナー</source>
+        <translation>Banner</translation>
+    </message>
+    <message>
+        <source>コピーしました</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>orvendal::MainWindow</name>
@@ -398,6 +410,10 @@ Exit status:
     <message>
         <source>フォルダを作れる場所か、書き込めるかを確かめてから、もう一度はじめてください．</source>
         <translation>Check that the folder can be made there and written to, then start again.</translation>
+    </message>
+    <message>
+        <source>フォント名</source>
+        <translation>Font name</translation>
     </message>
 </context>
 <context>

@@ -46,12 +46,13 @@ void TestWindowAccessibility::controlsHaveNamesOfTheirOwn_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("textBox");
     QTest::addColumn<QString>("sizeList");
+    QTest::addColumn<QString>("fontList");
     QTest::addColumn<QString>("replacementBox");
     QTest::addColumn<QString>("progressBox");
 
-    QTest::newRow("Japanese") << QLocale::c() << "バナーにする文字列" << "文字の大きさ（ポイント）"
+    QTest::newRow("Japanese") << QLocale::c() << "バナーにする文字列" << "文字の大きさ（ポイント）" << "フォント名"
                               << "置き換えキャラクタ" << "進み具合";
-    QTest::newRow("English") << QLocale("en_US") << "Banner text" << "Size in points"
+    QTest::newRow("English") << QLocale("en_US") << "Banner text" << "Size in points" << "Font name"
                              << "Replacement character" << "Progress";
 }
 
@@ -64,20 +65,19 @@ void TestWindowAccessibility::controlsHaveNamesOfTheirOwn()
     const QString prompt = h->caption("textBox");
 
     QStringList names;
-    for (const char *name : {"textBox", "sizeList", "replacementBox", "progressBox"}) {
+    for (const char *name : {"textBox", "sizeList", "fontList", "replacementBox", "progressBox"}) {
         QVERIFY(h->control(name));
         names.append(accessibleName(h->control(name)));
     }
     QFETCH(QString, textBox);
     QFETCH(QString, sizeList);
+    QFETCH(QString, fontList);
     QFETCH(QString, replacementBox);
     QFETCH(QString, progressBox);
-    QCOMPARE(names, (QStringList{textBox, sizeList, replacementBox, progressBox}));
+    QCOMPARE(names, (QStringList{textBox, sizeList, fontList, replacementBox, progressBox}));
 
-    // Not the group's title, which the font list is still read by.
-    const QString fontList = accessibleName(h->control("fontList"));
-    QVERIFY(!fontList.isEmpty());
-    QVERIFY(!names.contains(fontList));
+    // Not the groups' titles, which a screen reader speaks already.
+    QVERIFY(!names.contains(h->caption("fontFrame")));
     QVERIFY(!names.contains(h->caption("glyphFrame")));
     // The prompt is the box's text, not its name, and stays as it was.
     QCOMPARE(h->caption("textBox"), prompt);

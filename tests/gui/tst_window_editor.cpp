@@ -4,6 +4,7 @@
 #include "desktop/banner_opener.h"
 #include "gui/banner_viewer_window.h"
 #include "gui/main_window.h"
+#include "gui/viewer_placement.h"
 #include "main_window_harness.h"
 
 #include <QClipboard>
@@ -39,6 +40,10 @@ private slots:
     void openerOutcomeDecidesTheViewer_data();
     void openerOutcomeDecidesTheViewer();
     void viewerShowsAndCopiesTheWholeBanner();
+    void viewerIsReadFromItsReasonAndLeftWithEscapeOrClose_data();
+    void viewerIsReadFromItsReasonAndLeftWithEscapeOrClose();
+    void viewerGoesBesideTheWindowWhereThereIsRoom_data();
+    void viewerGoesBesideTheWindowWhereThereIsRoom();
     void windowIsUsableWhileTheOpenerRuns_data();
     void windowIsUsableWhileTheOpenerRuns();
 };
@@ -222,7 +227,13 @@ void TestWindowEditor::viewerShowsAndCopiesTheWholeBanner()
     QVERIFY(viewer->frameGeometry().width() <= viewer->screen()->availableGeometry().width());
 
     QGuiApplication::clipboard()->clear();
+    const QLabel *copied = viewer->findChild<QLabel *>("copiedLabel");
+    QVERIFY(!copied->isVisible());
     QTest::mouseClick(viewer->findChild<QPushButton *>("copyButton"), Qt::LeftButton);
+    // Seen, and heard where the focus goes.
+    QVERIFY(copied->isVisible());
+    QCOMPARE(copied->text(), QStringLiteral("コピーしました"));
+    QTRY_VERIFY(copied->hasFocus());
     const QString expected = h->fileLines().join(QLatin1Char('\n'));
     QVERIFY(expected.size() > 10000);
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
@@ -234,6 +245,78 @@ void TestWindowEditor::viewerShowsAndCopiesTheWholeBanner()
     QTRY_COMPARE_WITH_TIMEOUT(h->openerOutcomes.size(), 2, 60000);
     QCOMPARE(h->viewer(), viewer);
     QCOMPARE(view->toPlainText(), h->fileLines().join(QLatin1Char('\n')));
+    QVERIFY2(!copied->isVisible(), "copied was said of the banner before");
+}
+
+void TestWindowEditor::viewerIsReadFromItsReasonAndLeftWithEscapeOrClose_data()
+{
+    QTest::addColumn<bool>("escape"); // else the close button
+
+    QTest::newRow("Escape") << true;
+    QTest::newRow("閉じる") << false;
+}
+
+void TestWindowEditor::viewerIsReadFromItsReasonAndLeftWithEscapeOrClose()
+{
+    QFETCH(bool, escape);
+    auto h = makeHarness();
+    QVERIFY(h);
+    h->opener = EditorCommand{QStringLiteral("false"), {}};
+    h->setText("textBox", QStringLiteral("Ab"));
+    h->setSize(20);
+    h->run();
+    QTRY_COMPARE_WITH_TIMEOUT(h->openerOutcomes.size(), 1, 60000);
+    BannerViewerWindow *viewer = h->viewer();
+    QVERIFY(viewer && viewer->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+
+    // A screen reader speaks what has the focus: the reason, then with Tab
+    // what the system said, the file and the banner, which has a name.
+    QTRY_COMPARE(QApplication::focusWidget(), viewer->findChild<QLabel *>("reasonLabel"));
+    QStringList order;
+    for (int i = 0; i < 6; ++i) {
+        order.append(QApplication::focusWidget()->objectName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(order, (QStringList{"reasonLabel", "detailLabel", "pathLabel", "bannerView", "copyButton",
+                                 "closeButton"}));
+    QCOMPARE(viewer->findChild<QPlainTextEdit *>("bannerView")->accessibleName(), QStringLiteral("バナー"));
+    QCOMPARE(viewer->findChild<QPushButton *>("closeButton")->text(), QStringLiteral("閉じる"));
+
+    if (escape)
+        QTest::keyClick(viewer->findChild<QPlainTextEdit *>("bannerView"), Qt::Key_Escape);
+    else
+        QTest::mouseClick(viewer->findChild<QPushButton *>("closeButton"), Qt::LeftButton);
+    QTRY_VERIFY(!viewer->isVisible());
+    QVERIFY(h->window->isVisible());
+}
+
+void TestWindowEditor::viewerGoesBesideTheWindowWhereThereIsRoom_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("window"); // the main window's frame
+    QTest::addColumn<QSize>("viewer");
+    QTest::addColumn<QPoint>("topLeft");
+
+    // The main window centred on 1920 × 1080, as it starts.
+    const QRect centred(776, 364, 367, 352);
+    QTest::newRow("right of it") << QRect(0, 0, 1920, 1080) << centred << QSize(480, 352) << QPoint(1151, 364);
+    QTest::newRow("left of it, where the right has no room")
+        << QRect(0, 0, 1920, 1080) << QRect(1500, 364, 367, 352) << QSize(480, 352) << QPoint(1012, 364);
+    QTest::newRow("no room either side: over its middle, as large as the screen lets it be")
+        << QRect(0, 0, 1280, 1024) << QRect(456, 336, 367, 352) << QSize(700, 500) << QPoint(290, 262);
+    QTest::newRow("beside, taller than the room below its top: raised to fit")
+        << QRect(0, 0, 1920, 1080) << QRect(100, 700, 367, 352) << QSize(480, 810) << QPoint(475, 270);
+    QTest::newRow("larger than the screen: its title bar stays on it")
+        << QRect(0, 24, 1280, 1000) << QRect(456, 336, 367, 352) << QSize(1600, 1200) << QPoint(0, 24);
+}
+
+void TestWindowEditor::viewerGoesBesideTheWindowWhereThereIsRoom()
+{
+    QFETCH(QRect, available);
+    QFETCH(QRect, window);
+    QFETCH(QSize, viewer);
+    QTEST(viewerFrameTopLeft(available, window, viewer), "topLeft");
 }
 
 void TestWindowEditor::windowIsUsableWhileTheOpenerRuns_data()
