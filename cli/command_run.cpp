@@ -196,9 +196,10 @@ int runBannerCommand(const BannerOptions &options, TextRenderer &renderer, std::
         }
         if (const QString reason = output.flush(); !reason.isEmpty())
             return cannotWriteOutput(err, reason);
-        if (isBlankBanner(text, {RunOutcome::Completed, darkCells})) {
-            const QString notice = QStringLiteral("orvendal-banner: %1\n")
-                                       .arg(numbered(blankBannerMessage(renderer.fontFamily()), lineNumber));
+        settings.text = text;
+        if (const std::optional<QString> blank =
+                blankBannerNotice(settings, {RunOutcome::Completed, darkCells}, renderer.fontFamily())) {
+            const QString notice = QStringLiteral("orvendal-banner: %1\n").arg(numbered(*blank, lineNumber));
             if (output.toFile())
                 blankNotices.append(notice);
             else

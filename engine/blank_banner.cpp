@@ -20,4 +20,22 @@ QString blankBannerMessage(const QString &fontFamily)
         .arg(fontFamily);
 }
 
+QString blankReplacementMessage()
+{
+    return QCoreApplication::translate("BlankBanner",
+                                       "置き換えキャラクタが空白なので、バナーは空白だけになりました．"
+                                       "見える文字を指定してください．");
+}
+
+std::optional<QString> blankBannerNotice(const BannerSettings &settings, const RunResult &result,
+                                         const QString &fontFamily)
+{
+    if (isBlankBanner(settings.text, result))
+        return blankBannerMessage(fontFamily);
+    if (result.outcome == RunOutcome::Completed && settings.glyphMode == GlyphMode::Specified
+        && hasVisibleCharacters(settings.text) && !hasVisibleCharacters(settings.replacement))
+        return blankReplacementMessage();
+    return std::nullopt;
+}
+
 }  // namespace orvendal

@@ -367,8 +367,8 @@ void MainWindow::startRun()
                                                writeFailureAdvice(outcome.file, AdviceEnding::StartAgain)));
         return;
     }
-    if (isBlankBanner(settings.text, outcome.run))
-        tell(QMessageBox::Information, blankBannerMessage(renderer.fontFamily()));
+    if (const std::optional<QString> blank = blankBannerNotice(settings, outcome.run, renderer.fontFamily()))
+        tell(QMessageBox::Information, *blank);
     // The opener ends when it likes; the window goes on meanwhile.
     m_services.launchEditor(outcome.file.path, [window = QPointer<MainWindow>(this)](const OpenerOutcome &opened) {
         if (window && !opened.ok())

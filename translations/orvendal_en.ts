@@ -153,6 +153,10 @@ Exit status:
         <source>フォント「%1」にはこの文字列の見える字形がないので、バナーは空白だけになりました．ほかのフォントを選んでください．</source>
         <translation>Font “%1” has no visible glyphs for this text, so the banner is only blanks. Please choose another font.</translation>
     </message>
+    <message>
+        <source>置き換えキャラクタが空白なので、バナーは空白だけになりました．見える文字を指定してください．</source>
+        <translation>The replacement character is blank, so the banner is only blanks. Give a character that can be seen.</translation>
+    </message>
 </context>
 <context>
     <name>OpenerFailureText</name>

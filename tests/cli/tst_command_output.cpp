@@ -119,8 +119,11 @@ void TestCommandOutput::blankBannerIsReported_data()
         << QStringList{"--font", "Standard Symbols PS", "--size", "20", "日本"}
         << QString("フォント「%1」にはこの文字列の見える字形がない").arg(symbols);
     QTest::newRow("a text of spaces is blank as asked") << QStringList{"--size", "20", "   "} << QString();
-    QTest::newRow("a space as the replacement is blank as asked")
-        << QStringList{"--size", "20", "--char", " ", "日本"} << QString();
+    const QString blankReplacement = "置き換えキャラクタが空白なので、バナーは空白だけになりました．";
+    QTest::newRow("a space as the replacement")
+        << QStringList{"--size", "20", "--char", " ", "日本"} << blankReplacement;
+    QTest::newRow("a blank text with a blank replacement is blank as asked")
+        << QStringList{"--size", "20", "--char", " ", "   "} << QString();
 }
 
 void TestCommandOutput::blankBannerIsReported()

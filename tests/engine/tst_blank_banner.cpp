@@ -1,5 +1,6 @@
 // When a finished banner is blank though its text has something to see: the
-// font has no visible glyphs for it, and the user is told so.
+// font has no visible glyphs for it, or the replacement is blank, and the
+// user is told which.
 
 #include "engine/blank_banner.h"
 
@@ -14,6 +15,8 @@ private slots:
     void isBlank_data();
     void isBlank();
     void messageNamesTheFamily();
+    void noticeSaysWhatMadeItBlank_data();
+    void noticeSaysWhatMadeItBlank();
 };
 
 void TestBlankBanner::isBlank_data()
@@ -57,6 +60,49 @@ void TestBlankBanner::messageNamesTheFamily()
     QCOMPARE(blankBannerMessage(QStringLiteral("Standard Symbols PS [URW ]")),
              QStringLiteral("フォント「Standard Symbols PS [URW ]」にはこの文字列の見える字形がないので、"
                             "バナーは空白だけになりました．ほかのフォントを選んでください．"));
+}
+
+void TestBlankBanner::noticeSaysWhatMadeItBlank_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<GlyphMode>("mode");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<qint64>("darkCells");
+    QTest::addColumn<QString>("notice"); // "font", "replacement" or empty: none
+
+    QTest::newRow("the font drew nothing") << "日本" << GlyphMode::Auto << "@" << qint64(0) << "font";
+    QTest::newRow("the font drew nothing, whatever the replacement")
+        << "日本" << GlyphMode::Specified << " " << qint64(0) << "font";
+    QTest::newRow("a space for every dark cell") << "日本" << GlyphMode::Specified << " " << qint64(40)
+                                                 << "replacement";
+    QTest::newRow("an ideographic space for every dark cell")
+        << "日本" << GlyphMode::Specified << "\u3000" << qint64(40) << "replacement";
+    QTest::newRow("a zero-width space for every dark cell")
+        << "日本" << GlyphMode::Specified << "\u200B" << qint64(40) << "replacement";
+    QTest::newRow("a mark to see") << "日本" << GlyphMode::Specified << "#" << qint64(40) << "";
+    QTest::newRow("the automatic glyphs keep no replacement")
+        << "日本" << GlyphMode::Auto << " " << qint64(40) << "";
+    QTest::newRow("a blank text is blank as asked") << "  " << GlyphMode::Specified << " " << qint64(0) << "";
+}
+
+void TestBlankBanner::noticeSaysWhatMadeItBlank()
+{
+    QFETCH(QString, text);
+    QFETCH(GlyphMode, mode);
+    QFETCH(QString, replacement);
+    QFETCH(qint64, darkCells);
+    QFETCH(QString, notice);
+    BannerSettings settings;
+    settings.text = text;
+    settings.glyphMode = mode;
+    settings.replacement = replacement;
+    RunResult result;
+    result.darkCells = darkCells;
+    const std::optional<QString> told = blankBannerNotice(settings, result, QStringLiteral("Symbol"));
+    if (notice.isEmpty())
+        QVERIFY2(!told, qPrintable(told.value_or(QString())));
+    else
+        QCOMPARE(told, notice == u"font" ? blankBannerMessage(QStringLiteral("Symbol")) : blankReplacementMessage());
 }
 
 QTEST_GUILESS_MAIN(TestBlankBanner)

@@ -58,6 +58,8 @@ private slots:
     void pastedControlCharactersAreDropped_data();
     void pastedControlCharactersAreDropped();
     void blankBannerIsToldAfterTheRun();
+    void blankReplacementIsToldAfterTheRun_data();
+    void blankReplacementIsToldAfterTheRun();
     void replacementIsWrittenWhole_data();
     void replacementIsWrittenWhole();
     void missingGlyphsStillDraw_data();
@@ -304,6 +306,42 @@ void TestWindowTexts::blankBannerIsToldAfterTheRun()
     h->run();
     QCOMPARE(h->messages.size(), 1);
     QVERIFY(hasInk(bannerLines(*h)));
+}
+
+void TestWindowTexts::blankReplacementIsToldAfterTheRun_data()
+{
+    QTest::addColumn<QString>("pasted"); // into the replacement box
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("a pasted Tab, which becomes a space") << "\t" << true;
+    QTest::newRow("a space") << " " << true;
+    QTest::newRow("an ideographic space") << "\u3000" << true;
+    QTest::newRow("a mark to see says nothing") << "#" << false;
+}
+
+void TestWindowTexts::blankReplacementIsToldAfterTheRun()
+{
+    QFETCH(QString, pasted);
+    QFETCH(bool, told);
+    auto h = makeHarness();
+    QVERIFY(h);
+    h->choose("replacementButton", true);
+    pasteOverAll(h->control<QLineEdit>("replacementBox"), pasted);
+    h->setText("textBox", QStringLiteral("日本"));
+    h->setSize(20);
+    h->run();
+
+    // The banner was made as asked, and is shown.
+    QCOMPARE(h->editorPaths, QStringList{h->path});
+    QCOMPARE(hasInk(bannerLines(*h)), !told);
+    if (!told) {
+        QVERIFY(h->messages.isEmpty());
+        return;
+    }
+    QCOMPARE(h->messages.size(), 1);
+    QCOMPARE(h->messages[0].icon, QMessageBox::Information);
+    QCOMPARE(h->messages[0].text, QStringLiteral("置き換えキャラクタが空白なので、バナーは空白だけになりました．"
+                                                 "見える文字を指定してください．"));
 }
 
 void TestWindowTexts::replacementIsWrittenWhole_data()
