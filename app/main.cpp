@@ -3,6 +3,7 @@
 #include "render/platform_rendering.h"
 #include "app/program_translations.h"
 #include "desktop/termination_signals.h"
+#include "app/window_messages.h"
 #include "app/window_options.h"
 
 #include <QApplication>
@@ -32,6 +33,8 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "orvendal: %s\n", orvendal::noDisplayMessage().toUtf8().constData());
             return 1;
         }
+        // In the desktop's language while it is installed.
+        orvendal::installWindowMessageHandler(orvendal::cannotOpenDisplayMessage());
     }
 
     QApplication app(argc, argv);

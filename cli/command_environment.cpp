@@ -14,12 +14,17 @@ QtMessageHandler g_qtMessageHandler = nullptr;
 // Every other message passes.
 void dropRuntimeDirectoryWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtWarningMsg && message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set"))
+    if (isRuntimeDirectoryWarning(type, message))
         return;
     g_qtMessageHandler(type, context, message);
 }
 
 }  // namespace
+
+bool isRuntimeDirectoryWarning(QtMsgType type, const QString &message)
+{
+    return type == QtWarningMsg && message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set");
+}
 
 void prepareCommandEnvironment()
 {

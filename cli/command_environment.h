@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
+
 namespace orvendal {
 
 // Readies Qt for the command, before its QGuiApplication is made. Never a
@@ -12,5 +15,9 @@ namespace orvendal {
 // which the command never uses: a script's standard error must stay quiet
 // for that, so that warning alone is dropped.
 void prepareCommandEnvironment();
+
+// Qt's warning that XDG_RUNTIME_DIR is not set: a runtime directory neither
+// program uses, which both keep off standard error.
+bool isRuntimeDirectoryWarning(QtMsgType type, const QString &message);
 
 }  // namespace orvendal

@@ -6,6 +6,7 @@
 #include "engine/banner_settings.h"
 #include "gui/banner_viewer_window.h"
 #include "engine/blank_banner.h"
+#include "gui/caption_fit.h"
 #include "gui/character_limit.h"
 #include "gui/choice_list_accessible.h"
 #include "gui/control_tint.h"
@@ -171,6 +172,11 @@ void MainWindow::createControls()
     m_horizontalBox = new QCheckBox(tr("横書き"), this);
     place(m_horizontalBox, "horizontalBox", 570, 4245, 1095, 360);
     m_horizontalBox->setFont(captionFont());
+    // A longer caption in the program's language ("Horizontal") takes the
+    // margin on its left, as far as the frames' edge, before it is condensed.
+    if (m_horizontalBox->sizeHint().width() > m_horizontalBox->width())
+        place(m_horizontalBox, "horizontalBox", 330, 4245, 1665 - 330, 360);
+    fitCaption(m_horizontalBox, m_horizontalBox->width());
     m_horizontalBox->setChecked(true);
 
     m_startButton = new QPushButton(tr("はじめ～！"), this);

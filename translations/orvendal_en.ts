@@ -284,6 +284,10 @@ Exit status:
         <source>文字列を、ふつうの文字で描いたバナーにして「%1」に書き、エディタで開きます．</source>
         <translation>Draws a text as a banner of ordinary characters, written to %1 and opened in an editor.</translation>
     </message>
+    <message>
+        <source>画面を開けませんでした．Waylandで開くにはqt6-waylandを入れてください．X11で開くにはDISPLAYを確かめてください．</source>
+        <translation>Cannot open the display. To open the window on Wayland, install qt6-wayland; on X11, check DISPLAY.</translation>
+    </message>
 </context>
 <context>
     <name>WriteFailureAdvice</name>
@@ -373,7 +377,7 @@ Exit status:
     </message>
     <message>
         <source>横書き</source>
-        <translation>Across</translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>はじめ～！</source>

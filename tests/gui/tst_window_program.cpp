@@ -2,6 +2,7 @@
 // display at all: what it can answer it answers, and what it cannot it says.
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestWindowProgram : public QObject {
@@ -18,11 +19,20 @@ void TestWindowProgram::answersWithoutADisplay_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out"); // what standard output holds
     QTest::addColumn<QString>("err"); // what standard error holds
-    QTest::newRow("--help") << QStringList{"--help"} << 0 << "--version" << QString();
-    QTest::newRow("-h, with the exit status") << QStringList{"-h"} << 0 << "終了ステータス:" << QString();
-    QTest::newRow("--version") << QStringList{"--version"} << 0 << "orvendal " << QString();
+    QTest::addColumn<QString>("wayland"); // WAYLAND_DISPLAY, in a Wayland session; empty: none
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "--version" << QString() << QString();
+    QTest::newRow("-h, with the exit status") << QStringList{"-h"} << 0 << "終了ステータス:" << QString()
+                                              << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "orvendal " << QString() << QString();
     QTest::newRow("a start says there is no display")
-        << QStringList{} << 1 << QString() << "orvendal: 画面がありません．DISPLAYかWAYLAND_DISPLAYを確かめてください．\n";
+        << QStringList{} << 1 << QString() << "orvendal: 画面がありません．DISPLAYかWAYLAND_DISPLAYを確かめてください．\n"
+        << QString();
+    // As without qt6-wayland: Qt can open neither Wayland nor X11 there.
+    QTest::newRow("a Wayland display Qt cannot open names the package and the variable")
+        << QStringList{} << 1 << QString()
+        << "orvendal: 画面を開けませんでした．Waylandで開くにはqt6-waylandを入れてください．"
+           "X11で開くにはDISPLAYを確かめてください．\n"
+        << "orvendal-no-such-compositor";
 }
 
 void TestWindowProgram::answersWithoutADisplay()
@@ -30,10 +40,17 @@ void TestWindowProgram::answersWithoutADisplay()
     QFETCH(QStringList, arguments);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    QFETCH(QString, wayland);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(display));
     environment.insert("LANG", "C.UTF-8");
+    const QTemporaryDir runtime; // where no compositor listens
+    if (!wayland.isEmpty()) {
+        environment.insert("WAYLAND_DISPLAY", wayland);
+        environment.insert("XDG_SESSION_TYPE", "wayland");
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    }
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(ORVENDAL_WINDOW_PROGRAM), arguments);

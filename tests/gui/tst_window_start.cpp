@@ -91,7 +91,7 @@ void TestWindowStart::captionsAreExact_data()
     QTest::newRow("glyph frame") << "glyphFrame" << "表示に使用する文字" << "Characters to draw with";
     QTest::newRow("automatic glyphs") << "autoGlyphButton" << "自動選択" << "Auto";
     QTest::newRow("replacement choice") << "replacementButton" << "指定する→" << "Specify →";
-    QTest::newRow("horizontal writing") << "horizontalBox" << "横書き" << "Across";
+    QTest::newRow("horizontal writing") << "horizontalBox" << "横書き" << "Horizontal";
     QTest::newRow("start") << "startButton" << "はじめ～！" << "Start!";
     QTest::newRow("end") << "quitButton" << "おわり" << "Quit";
 }
