@@ -22,6 +22,12 @@ struct BannerCommand {
     Q_DECLARE_TR_FUNCTIONS(BannerCommand)
 };
 
+// The line a usage error ends with, as other commands' do.
+QString withHelpHint(const QString &refusal)
+{
+    return refusal + u'\n' + BannerCommand::tr("詳しくは「orvendal-banner --help」を見てください．");
+}
+
 BannerOptions refused(const QString &message)
 {
     BannerOptions options;
@@ -141,7 +147,7 @@ BannerOptions parseBannerOptions(const CommandArguments &decoded, bool inputIsTe
     QCommandLineParser parser;
     table.offerTo(parser);
     if (!parser.parse(arguments))
-        return refused(parser.errorText());
+        return refused(withHelpHint(parser.errorText()));
     if (parser.isSet(table.help))
         return answered(BannerOptions::Action::ShowHelp, OptionTable::helpText(parser));
     if (parser.isSet(table.version))
@@ -159,8 +165,9 @@ BannerOptions parseBannerOptions(const CommandArguments &decoded, bool inputIsTe
     // As the window's text box takes a pasted text: line breaks and tabs become spaces.
     const QString text = options.readsInput ? QString() : singleLineText(positional.value(0));
     std::variant<BannerSettings, QString> settings = settingsAsked(parser, table, text, options.readsInput, locale);
+    // Run alone in a terminal: the user may not know yet what it takes.
     if (const QString *refusal = std::get_if<QString>(&settings))
-        return refused(*refusal);
+        return refused(positional.isEmpty() && !options.readsInput ? withHelpHint(*refusal) : *refusal);
     options.settings = std::get<BannerSettings>(std::move(settings));
     if (const std::optional<QString> refusal = takeOutput(parser, table, options))
         return refused(*refusal);

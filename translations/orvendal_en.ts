@@ -139,6 +139,10 @@ Exit status:
         <source>%1文字まで．TEXT がないか - のときは、標準入力の１行ごとにバナーを１つ作ります．</source>
         <translation>At most %1 characters. Without TEXT, or with -, each line of standard input is one banner.</translation>
     </message>
+    <message>
+        <source>詳しくは「orvendal-banner --help」を見てください．</source>
+        <translation>Try &apos;orvendal-banner --help&apos; for more information.</translation>
+    </message>
 </context>
 <context>
     <name>BannerFile</name>

@@ -156,7 +156,8 @@ void TestCommandInput::noTextFromATerminalIsRefused()
     const CommandOutcome outcome =
         runCommand({"--size", "20"}, headlessEnvironment(), QString(), QByteArray(), terminal.asStandardInput());
     QCOMPARE(outcome.exitCode, 2);
-    QCOMPARE(outcome.err, QString("orvendal-banner: 文字列を入力してください！\n"));
+    QCOMPARE(outcome.err, QString("orvendal-banner: 文字列を入力してください！\n"
+                                  "詳しくは「orvendal-banner --help」を見てください．\n"));
 }
 
 void TestCommandInput::tooNarrowIsRefusedBeforeTheInputIsRead()

@@ -65,6 +65,10 @@ void TestCommandRefusals::refusals_data()
     QTest::newRow("unknown option") << QStringList{"--colour", "a"} << "Unknown option 'colour'";
     QTest::newRow("--help-all is not offered, so not taken")
         << QStringList{"--help-all"} << "Unknown option 'help-all'";
+    const QString helpHint = "\n詳しくは「orvendal-banner --help」を見てください．";
+    QTest::newRow("an unknown option points at --help") << QStringList{"--colour", "a"} << helpHint;
+    QTest::newRow("run alone: no text, and a pointer at --help")
+        << QStringList{} << "文字列を入力してください！" + helpHint;
 
     QTest::newRow("C0 control in the text") << QStringList{"a\u0001b"} << "文字列の2文字目に制御文字（U+0001）は使えません．！";
     QTest::newRow("escape sequence in the text")
@@ -185,8 +189,11 @@ void TestCommandRefusals::refusalsOfTheProgram()
     for (const QStringList &output : {QStringList(), QStringList{"-o", path}}) {
         const CommandOutcome outcome = runCommand(output + arguments, headlessEnvironment(), QString(), input);
         QCOMPARE(outcome.exitCode, 2);
-        QVERIFY2(outcome.err.startsWith("orvendal-banner: ") && outcome.err.contains(message)
-                     && outcome.err.count(u'\n') == 1 && outcome.err.endsWith(u'\n'),
+        // One line, and for a usage error the pointer at --help after it.
+        QString said = outcome.err;
+        said.remove(QStringLiteral("詳しくは「orvendal-banner --help」を見てください．\n"));
+        QVERIFY2(said.startsWith("orvendal-banner: ") && said.contains(message) && said.count(u'\n') == 1
+                     && said.endsWith(u'\n'),
                  qPrintable(outcome.err));
         QVERIFY(outcome.out.isEmpty());
         QVERIFY(!QFile::exists(path));
