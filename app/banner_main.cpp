@@ -2,6 +2,7 @@
 #include "cli/command_run.h"
 #include "cli/command_arguments.h"
 #include "cli/command_environment.h"
+#include "app/process_start.h"
 #include "app/program_translations.h"
 #include "cli/standard_streams.h"
 #include "cli/terminal.h"
@@ -28,6 +29,7 @@ void printLines(std::FILE *stream, const QStringList &lines)
 
 int main(int argc, char *argv[])
 {
+    prepareProcess();
     const CommandArguments decoded = decodeCommandArguments(argc, argv);
     prepareStandardStreams();
 

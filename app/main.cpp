@@ -1,6 +1,7 @@
 #include "render/font_substitutes.h"
 #include "gui/main_window.h"
 #include "render/platform_rendering.h"
+#include "app/process_start.h"
 #include "app/program_translations.h"
 #include "desktop/termination_signals.h"
 #include "app/window_messages.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char *argv[])
 {
+    orvendal::prepareProcess();
     // A platform the user or a test names is kept.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !orvendal::windowPlatform().isEmpty())
         qputenv("QT_QPA_PLATFORM", orvendal::windowPlatform());

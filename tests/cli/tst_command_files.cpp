@@ -7,11 +7,17 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
+#include <utility>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace orvendal;
 using namespace orvendal::testing;
@@ -23,6 +29,8 @@ private slots:
     void fileHasTheWindowFormat();
     void writeFailures_data();
     void writeFailures();
+    void closedStreamsLeaveTheFileAlone_data();
+    void closedStreamsLeaveTheFileAlone();
     void fileFailuresNameTheFileAndAdviseWhatFits_data();
     void fileFailuresNameTheFileAndAdviseWhatFits();
     void concurrentRunsLeaveOneWholeBanner();
@@ -51,24 +59,90 @@ void TestCommandFiles::fileHasTheWindowFormat()
 void TestCommandFiles::writeFailures_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("standardOutput");
+    QTest::addColumn<QString>("streams"); // how the standard streams are given
     QTest::addColumn<QString>("message");
     QTest::newRow("file in a missing directory")
         << QStringList{"-o", "/nonexistent-orvendal/banner.txt", "口"} << QString()
         << "/nonexistent-orvendal/banner.txt";
     // A small banner stays in stdio's buffer: only the final flush can see the failure.
     QTest::newRow("standard output on a full device")
-        << QStringList{"口"} << "/dev/full" << "標準出力に書けませんでした";
+        << QStringList{"口"} << "output on /dev/full" << "標準出力に書けませんでした";
+    // Closed by the caller: the system's own reason, not one of what took its number.
+    const QString badDescriptor = qt_error_string(EBADF);
+    QTest::newRow("standard output closed")
+        << QStringList{"口"} << "output closed"
+        << QStringLiteral("標準出力に書けませんでした．（%1）").arg(badDescriptor);
+    QTest::newRow("standard input closed")
+        << QStringList{"-"} << "input closed" << QStringLiteral("標準入力を読めませんでした．（%1）").arg(badDescriptor);
+    // Said, where SIGPIPE would end the command without a word.
+    QTest::newRow("standard output a pipe whose reader has gone")
+        << QStringList{"口"} << "output to a pipe without its reader"
+        << QStringLiteral("標準出力に書けませんでした．（%1）").arg(qt_error_string(EPIPE));
 }
 
 void TestCommandFiles::writeFailures()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, standardOutput);
+    QFETCH(QString, streams);
     QFETCH(QString, message);
-    const CommandOutcome outcome = Run(arguments, headlessEnvironment(), standardOutput);
+    int pipeEnds[2] = {-1, -1};
+    const auto closePipe = qScopeGuard([&] {
+        for (const int end : pipeEnds)
+            if (end >= 0)
+                ::close(end);
+    });
+    if (streams == "output to a pipe without its reader") {
+        QCOMPARE(::pipe(pipeEnds), 0);
+        ::close(std::exchange(pipeEnds[0], -1));
+    }
+    const int writeEnd = pipeEnds[1];
+    const auto prepare = [&](QProcess &process) {
+        process.setChildProcessModifier([streams, writeEnd] {
+            // As a shell starts it: the test's own handling of SIGPIPE is not the command's.
+            ::signal(SIGPIPE, SIG_DFL);
+            if (streams == "output closed")
+                ::close(STDOUT_FILENO);
+            else if (streams == "input closed")
+                ::close(STDIN_FILENO);
+            else if (writeEnd >= 0)
+                ::dup2(writeEnd, STDOUT_FILENO);
+        });
+    };
+    const CommandOutcome outcome = runCommand(arguments, headlessEnvironment(),
+                                              streams == "output on /dev/full" ? "/dev/full" : QString(),
+                                              QByteArray(), prepare);
     QCOMPARE(outcome.exitCode, 1);
     QVERIFY2(outcome.err.contains(message), qPrintable(outcome.err));
+}
+
+void TestCommandFiles::closedStreamsLeaveTheFileAlone_data()
+{
+    QTest::addColumn<QList<int>>("closed");
+    QTest::newRow("output and error closed") << QList<int>{STDOUT_FILENO, STDERR_FILENO};
+    QTest::newRow("all three closed") << QList<int>{STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO};
+}
+
+void TestCommandFiles::closedStreamsLeaveTheFileAlone()
+{
+    // What the system opens next takes the lowest free number: a closed
+    // standard error would hand the file Qt's warnings about Devanagari.
+    QFETCH(QList<int>, closed);
+    QTemporaryDir scratch;
+    const QStringList arguments{"--size", "20", "-o"};
+    const QString text = QStringLiteral("नमस्ते");
+    const QString open = scratch.filePath(QStringLiteral("open.txt"));
+    QCOMPARE(runCommand(arguments + QStringList{open, text}).exitCode, 0);
+    const QString path = scratch.filePath(QStringLiteral("closed.txt"));
+    const CommandOutcome outcome = runCommand(arguments + QStringList{path, text}, headlessEnvironment(), QString(),
+                                              QByteArray(), [closed](QProcess &process) {
+                                                  process.setChildProcessModifier([closed] {
+                                                      for (const int fd : closed)
+                                                          ::close(fd);
+                                                  });
+                                              });
+    QCOMPARE(outcome.exitCode, 0);
+    QVERIFY(!fileContents(open).isEmpty());
+    QCOMPARE(fileContents(path), fileContents(open));
 }
 
 void TestCommandFiles::fileFailuresNameTheFileAndAdviseWhatFits_data()
