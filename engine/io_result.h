@@ -7,8 +7,9 @@ namespace orvendal {
 // The outcome of an operation on a file or a process: success, or the path
 // it concerned and the system's reason, ready to be shown to the user.
 struct [[nodiscard]] IoResult {
-    // What the user can do about it differs: a disk to clear, or a reader to start.
-    enum class Kind { Other, PipeWithoutReader };
+    // What the user can do about it differs: a disk to clear, a reader to
+    // start or to let read to the end; a pipe or a device has nothing to show.
+    enum class Kind { Other, PipeWithoutReader, ReaderStopped, NotRegularFile };
 
     QString path;
     QString reason; // empty on success

@@ -1,6 +1,6 @@
 #include "filesave/banner_file.h"
 
-#include "filesave/special_file.h"
+#include "engine/progress_sink.h"
 
 #include <QCoreApplication>
 #include <QFileDevice>
@@ -85,8 +85,7 @@ IoResult BannerFile::openSpecialFile(const QString &path)
     SpecialFileOpening opened = orvendal::openSpecialFile(path);
     if (!opened.result.ok())
         return fail(opened.result.reason, opened.result.kind);
-    m_special = std::move(opened.device);
-    m_file = m_special.get();
+    m_special = std::move(opened.file);
     return m_status;
 }
 
@@ -94,7 +93,7 @@ IoResult BannerFile::writeLine(const QString &line)
 {
     if (!m_status.ok())
         return m_status;
-    if (!m_file)
+    if (!m_file && !m_special)
         return fail(notOpenReason());
     m_format.appendLine(m_pending, line);
     ++m_lines;
@@ -105,6 +104,13 @@ IoResult BannerFile::writeLine(const QString &line)
 
 void BannerFile::writePending()
 {
+    if (m_special) {
+        if (const IoResult written = m_special->write(m_pending.constData(), m_pending.size(), m_keepWaiting);
+            !written.ok())
+            (void)fail(written.reason, written.kind);
+        m_pending.clear();
+        return;
+    }
     // A full disk takes part of a block and then refuses the rest with its
     // reason; one write alone would see only the short count.
     const char *bytes = m_pending.constData();
@@ -123,7 +129,7 @@ void BannerFile::writePending()
 
 IoResult BannerFile::commit()
 {
-    if (!m_file)
+    if (!m_file && !m_special)
         return m_status.ok() ? fail(notOpenReason()) : m_status;
     if (m_status.ok())
         writePending();
@@ -132,9 +138,8 @@ IoResult BannerFile::commit()
         return m_status;
     }
     if (m_special) {
-        m_special->close();
-        if (m_special->error() != QFileDevice::NoError)
-            (void)fail(m_special->errorString());
+        if (const IoResult closed = m_special->close(); !closed.ok())
+            (void)fail(closed.reason);
         m_special.reset();
     } else if (const IoResult committed = m_replacement.commit(); !committed.ok()) {
         (void)fail(committed.reason);
@@ -182,10 +187,14 @@ BannerFileOutcome writeBannerFile(const QString &path, const std::function<RunRe
 BannerFileOutcome writeBannerFile(const QString &path, const BannerSettings &settings, TextRenderer &renderer,
                                   ProgressSink &progress, const std::function<void(int lines)> &onLine)
 {
-    return writeBannerFile(path, [&](LineSink &file) {
-        CountedLines lines(file, onLine);
-        return makeBanner(settings, renderer, lines, progress);
-    }, bannerEncodingFor(settings));
+    BannerFile file;
+    // A slow pipe's reader keeps the run waiting only as long as its progress would go on.
+    file.waitWith([&progress] { return progress.yield(); });
+    if (IoResult opened = file.open(path, bannerEncodingFor(settings)); !opened.ok())
+        return {RunResult{RunOutcome::SinkFailed, 0}, opened};
+    CountedLines lines(file, onLine);
+    const RunResult run = makeBanner(settings, renderer, lines, progress);
+    return {run, file.finish(run)};
 }
 
 }  // namespace orvendal

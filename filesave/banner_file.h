@@ -6,12 +6,14 @@
 #include "engine/line_sink.h"
 #include "engine/make_banner.h"
 #include "filesave/replacement_file.h"
+#include "filesave/special_file.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 class QFileDevice;
 
@@ -34,6 +36,10 @@ public:
     ~BannerFile() override;
 
     IoResult open(const QString &path, BannerEncoding encoding = BannerEncoding::SystemCodePage);
+    // While a pipe's reader is slow, a write waits for it serving the event
+    // loop for as long as `keepWaiting` says, and gives up when it says no.
+    // Without it, for as long as the reader takes.
+    void waitWith(KeepWaiting keepWaiting) { m_keepWaiting = std::move(keepWaiting); }
     IoResult writeLine(const QString &line);
     // Puts the lines written so far in the banner's place: the whole banner
     // after a complete run, the finished lines of a stopped one.
@@ -57,9 +63,10 @@ private:
     void writePending();
     IoResult fail(const QString &reason, IoResult::Kind kind = IoResult::Kind::Other);
 
-    QFileDevice *m_file = nullptr; // the replacement's, or m_special
+    QFileDevice *m_file = nullptr; // the replacement's, while it is open
     ReplacementFile m_replacement;
-    std::unique_ptr<QFileDevice> m_special; // a device or a pipe, written in place
+    std::unique_ptr<SpecialFile> m_special; // a device or a pipe, written in place
+    KeepWaiting m_keepWaiting;
     QString m_path;
     QString m_target; // where the symlinks at m_path lead: what failures name
     BannerFileFormat m_format;

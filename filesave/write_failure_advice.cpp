@@ -22,6 +22,10 @@ QString writeFailureAdvice(const IoResult &failure, AdviceEnding ending)
     if (failure.kind == IoResult::Kind::PipeWithoutReader)
         return again ? WriteFailureAdvice::tr("パイプを読むプログラムを先に起動してから、もう一度はじめてください．")
                      : WriteFailureAdvice::tr("パイプを読むプログラムを先に起動してください．");
+    if (failure.kind == IoResult::Kind::ReaderStopped)
+        return again ? WriteFailureAdvice::tr("パイプを読むプログラムが最後まで読むようにしてから、"
+                                              "もう一度はじめてください．")
+                     : WriteFailureAdvice::tr("パイプを読むプログラムが最後まで読むようにしてください．");
     return again ? WriteFailureAdvice::tr("ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてから、"
                                           "もう一度はじめてください．")
                  : WriteFailureAdvice::tr("ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてください．");

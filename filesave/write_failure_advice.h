@@ -11,8 +11,8 @@ struct IoResult;
 enum class AdviceEnding { Plain, StartAgain };
 
 // What the user can do about a banner file that could not be written: start
-// the program that reads the pipe first, or see to the disk's room and
-// whether the file and its folder may be written.
+// the program that reads the pipe first, let it read to the end, or see to
+// the disk's room and whether the file and its folder may be written.
 QString writeFailureAdvice(const IoResult &failure, AdviceEnding ending);
 
 }  // namespace orvendal

@@ -2,12 +2,12 @@
 
 #include "desktop/banner_opener.h"
 #include "engine/banner_file_format.h"
+#include "filesave/banner_file_reading.h"
 #include "gui/opener_failure_text.h"
 #include "gui/program_icon.h"
 #include "gui/viewer_placement.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -109,11 +109,12 @@ BannerViewerWindow::~BannerViewerWindow() = default;
 IoResult BannerViewerWindow::showBanner(const OpenerOutcome &editorFailure, const QWidget *over)
 {
     const QString &path = editorFailure.path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return IoResult::failure(path, file.errorString());
+    // A pipe or a device has no banner to show: nothing is opened.
+    const BannerFileReading read = readBannerFile(path);
+    if (!read.result.ok())
+        return read.result;
     // In the system's code page or in UTF-8 after its mark, with CR LF line ends.
-    m_banner = bannerFileText(file.readAll());
+    m_banner = bannerFileText(read.bytes);
 
     setWindowTitle(QStringLiteral("%1 - Orvendal").arg(QFileInfo(path).fileName()));
     m_reasonLabel->setText(tr("%1バナーはここに表示します．").arg(openerFailureReason(editorFailure)));

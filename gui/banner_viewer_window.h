@@ -27,7 +27,8 @@ public:
     // Reads the banner file that no editor opened and shows it beside `over`
     // (the main window) where the screen has room, else over it, with why it
     // did not open; the reason takes the focus, so a screen reader reads it
-    // first. A file that cannot be read is not shown: the result says why.
+    // first. A file that cannot be read, or a pipe or a device at the path,
+    // is not shown: the result says why.
     IoResult showBanner(const OpenerOutcome &editorFailure, const QWidget *over = nullptr);
 
 private:

@@ -392,7 +392,9 @@ void MainWindow::showInViewer(const OpenerOutcome &editorFailure)
         tell(QMessageBox::Warning,
              failureText(tr("エディタを起動できませんでした！"),
                          IoResult::failure(editorFailure.path, openerFailureReason(editorFailure)),
-                         tr("ファイルはできています．テキストエディタで開いてください．")));
+                         shown.kind == IoResult::Kind::NotRegularFile
+                             ? tr("バナーはファイルではなく、パイプかデバイスに書き出しました．表示するものはありません．")
+                             : tr("ファイルはできています．テキストエディタで開いてください．")));
 }
 
 BannerSettings MainWindow::gatherSettings() const

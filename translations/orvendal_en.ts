@@ -152,6 +152,13 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>BannerFileReadingText</name>
+    <message>
+        <source>ファイルではなく、パイプかデバイスです</source>
+        <translation>it is a pipe or a device, not a file</translation>
+    </message>
+</context>
+<context>
     <name>BlankBanner</name>
     <message>
         <source>フォント「%1」にはこの文字列の見える字形がないので、バナーは空白だけになりました．ほかのフォントを選んでください．</source>
@@ -257,6 +264,14 @@ Exit status:
         <source>このパイプを読んでいるプログラムがありません</source>
         <translation>no program is reading this pipe</translation>
     </message>
+    <message>
+        <source>パイプを読んでいたプログラムが途中で読むのをやめました</source>
+        <translation>the program reading the pipe stopped reading before the end</translation>
+    </message>
+    <message>
+        <source>書き込みを途中でやめました</source>
+        <translation>writing was stopped</translation>
+    </message>
 </context>
 <context>
     <name>WindowProgram</name>
@@ -310,6 +325,14 @@ Exit status:
     <message>
         <source>ディスクの空きと、ファイルやフォルダに書き込めるかを確かめてください．</source>
         <translation>Check that the disk has room and that the file and its folder can be written.</translation>
+    </message>
+    <message>
+        <source>パイプを読むプログラムが最後まで読むようにしてから、もう一度はじめてください．</source>
+        <translation>Let the program that reads the pipe read to the end, then start again.</translation>
+    </message>
+    <message>
+        <source>パイプを読むプログラムが最後まで読むようにしてください．</source>
+        <translation>Let the program that reads the pipe read to the end.</translation>
     </message>
 </context>
 <context>
@@ -426,6 +449,10 @@ Exit status:
     <message>
         <source>フォント名</source>
         <translation>Font name</translation>
+    </message>
+    <message>
+        <source>バナーはファイルではなく、パイプかデバイスに書き出しました．表示するものはありません．</source>
+        <translation>The banner was written to a pipe or a device, not to a file: there is nothing to show.</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,8 @@
 #include <csignal>
 #include <utility>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +35,8 @@ private slots:
     void closedStreamsLeaveTheFileAlone();
     void fileFailuresNameTheFileAndAdviseWhatFits_data();
     void fileFailuresNameTheFileAndAdviseWhatFits();
+    void descriptorPathsKeepWhatWasThere_data();
+    void descriptorPathsKeepWhatWasThere();
     void concurrentRunsLeaveOneWholeBanner();
 };
 
@@ -158,6 +162,10 @@ void TestCommandFiles::fileFailuresNameTheFileAndAdviseWhatFits_data()
         << "link into a missing folder" << "gone/banner.txt" << QString() << disk;
     QTest::newRow("a pipe nobody reads: start its reader")
         << "unread pipe" << "banner.txt" << QStringLiteral("このパイプを読んでいるプログラムがありません") << reader;
+    // As `head -c 100 < fifo` does: said, where SIGPIPE would end the command without a word.
+    QTest::newRow("a pipe whose reader stops early: let it read to the end")
+        << "reader stops early" << "banner.txt" << QStringLiteral("パイプを読んでいたプログラムが途中で読むのをやめました")
+        << QStringLiteral("パイプを読むプログラムが最後まで読むようにしてください．");
 }
 
 void TestCommandFiles::fileFailuresNameTheFileAndAdviseWhatFits()
@@ -171,11 +179,34 @@ void TestCommandFiles::fileFailuresNameTheFileAndAdviseWhatFits()
     if (obstacle == "link into a missing folder") {
         path = scratch.filePath(QStringLiteral("link.txt"));
         QVERIFY(QFile::link(QStringLiteral("gone/banner.txt"), path));
-    } else if (obstacle == "unread pipe") {
+    } else if (obstacle == "unread pipe" || obstacle == "reader stops early") {
         path = scratch.filePath(QStringLiteral("banner.txt"));
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     }
-    const CommandOutcome outcome = Run({"-o", path, "口"});
+    CommandOutcome outcome;
+    if (obstacle == "reader stops early") {
+        // The reader is there when the command opens the pipe, takes the
+        // first bytes and goes; the banner is far longer than the pipe holds.
+        const int reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
+        QProcess command;
+        command.setProcessEnvironment(headlessEnvironment());
+        command.setChildProcessModifier([] { ::signal(SIGPIPE, SIG_DFL); });
+        command.start(QStringLiteral(ORVENDAL_BANNER_PROGRAM), {"--size", "200", "-o", path, "abcdefghijklmnopqrstuvwxy"});
+        // Until the first bytes come: before the command has opened it, a read says the end.
+        pollfd readable{reader, POLLIN, 0};
+        QCOMPARE(::poll(&readable, 1, 60000), 1);
+        char first[100];
+        const ssize_t read = ::read(reader, first, sizeof first);
+        ::close(reader);
+        QVERIFY(read > 0);
+        QVERIFY(command.waitForFinished(60000));
+        QCOMPARE(command.exitStatus(), QProcess::NormalExit);
+        outcome.exitCode = command.exitCode();
+        outcome.err = QString::fromUtf8(command.readAllStandardError());
+    } else {
+        outcome = Run({"-o", path, "口"});
+    }
     QCOMPARE(outcome.exitCode, 1);
     const QStringList lines = outcome.err.split(u'\n');
     QCOMPARE(lines.size(), 3);
@@ -185,6 +216,54 @@ void TestCommandFiles::fileFailuresNameTheFileAndAdviseWhatFits()
         QCOMPARE(lines[0].mid(what.size()), reason);
     QCOMPARE(lines[1], QStringLiteral("orvendal-banner: ") + advice);
     QCOMPARE(lines[2], QString());
+}
+
+void TestCommandFiles::descriptorPathsKeepWhatWasThere_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("descriptor"); // where the log is given to the command
+    QTest::addColumn<bool>("append");
+    QTest::newRow("-o /dev/stdout >> log") << "/dev/stdout" << int(STDOUT_FILENO) << true;
+    QTest::newRow("-o /dev/stderr 2>> log") << "/dev/stderr" << int(STDERR_FILENO) << true;
+    QTest::newRow("-o /dev/fd/1 >> log") << "/dev/fd/1" << int(STDOUT_FILENO) << true;
+    QTest::newRow("-o /proc/self/fd/1 >> log") << "/proc/self/fd/1" << int(STDOUT_FILENO) << true;
+    QTest::newRow("{ echo before; orvendal-banner -o /dev/stdout; } > log")
+        << "/dev/stdout" << int(STDOUT_FILENO) << false;
+}
+
+void TestCommandFiles::descriptorPathsKeepWhatWasThere()
+{
+    QFETCH(QString, path);
+    QFETCH(int, descriptor);
+    QFETCH(bool, append);
+    QTemporaryDir scratch;
+    const QString alone = scratch.filePath(QStringLiteral("alone.txt"));
+    QCOMPARE(Run({"--size", "20", "-o", alone, "ab"}).exitCode, 0);
+    const QString log = scratch.filePath(QStringLiteral("log.txt"));
+    {
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("precious\n") == 9);
+    }
+    struct stat before = {};
+    QCOMPARE(::stat(QFile::encodeName(log).constData(), &before), 0);
+
+    const QByteArray encoded = QFile::encodeName(log);
+    const CommandOutcome outcome =
+        runCommand({"--size", "20", "-o", path, "ab"}, headlessEnvironment(), QString(), QByteArray(),
+                   [&](QProcess &process) {
+                       process.setChildProcessModifier([encoded, descriptor, append] {
+                           // As the shell opens it: at the end of what it holds.
+                           const int fd = ::open(encoded.constData(), O_WRONLY | (append ? O_APPEND : 0));
+                           ::lseek(fd, 0, SEEK_END);
+                           ::dup2(fd, descriptor);
+                           ::close(fd);
+                       });
+                   });
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(fileContents(log), QByteArray("precious\n") + fileContents(alone));
+    struct stat after = {};
+    QCOMPARE(::stat(encoded.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino); // the same file, never replaced
 }
 
 void TestCommandFiles::concurrentRunsLeaveOneWholeBanner()

@@ -3,7 +3,8 @@
 // argv[2] of the banner it prints "line N" and waits: until its standard
 // input is closed, then until SIGTERM or SIGINT has been seen. A test sends
 // the signal (or SIGKILL) while it waits, so the run is always mid-banner,
-// on any machine. Text and size may follow.
+// on any machine. A pause line of 0 never pauses. Text and size may follow.
+#include "app/process_start.h"
 #include "gui/main_window.h"
 #include "desktop/termination_signals.h"
 
@@ -36,6 +37,7 @@ void waitForTermination()
 
 int main(int argc, char *argv[])
 {
+    prepareProcess(); // as the window program starts
     QApplication app(argc, argv);
     if (argc < 3) {
         std::fputs("usage: orvendal_termination_driver FILE PAUSE_LINE [TEXT [POINTS]]\n", stderr);

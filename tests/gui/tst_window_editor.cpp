@@ -18,12 +18,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace orvendal;
@@ -46,6 +49,8 @@ private slots:
     void viewerGoesBesideTheWindowWhereThereIsRoom();
     void windowIsUsableWhileTheOpenerRuns_data();
     void windowIsUsableWhileTheOpenerRuns();
+    void pipeOrDeviceIsNotShown_data();
+    void pipeOrDeviceIsNotShown();
 };
 
 void TestWindowEditor::fileOrEditorFailureLeavesTheWindowUsable_data()
@@ -372,6 +377,61 @@ void TestWindowEditor::windowIsUsableWhileTheOpenerRuns()
     }
 #else
     QSKIP("needs a FIFO");
+#endif
+}
+
+void TestWindowEditor::pipeOrDeviceIsNotShown_data()
+{
+    QTest::addColumn<QString>("atPath");
+    // Its reader drains it; read back, it would wait for a writer that never comes.
+    QTest::newRow("a named pipe with its reader") << "fifo";
+    // Read back, it never ends.
+    QTest::newRow("a link to /dev/zero") << "/dev/zero";
+    QTest::newRow("a link to /dev/null") << "/dev/null";
+}
+
+void TestWindowEditor::pipeOrDeviceIsNotShown()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(QString, atPath);
+    auto h = makeHarness();
+    QVERIFY(h);
+    const QByteArray encoded = QFile::encodeName(h->path);
+    int reader = -1;
+    if (atPath == "fifo") {
+        QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
+        reader = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        QVERIFY(reader >= 0);
+    } else {
+        QVERIFY(QFile::link(atPath, h->path));
+    }
+    const auto closeReader = qScopeGuard([reader] {
+        if (reader >= 0)
+            ::close(reader);
+    });
+    h->setText("textBox", "A");
+    h->setSize(20);
+    const QString reason = QStringLiteral("ファイルを開くプログラム（xdg-open）が見つかりません．");
+    h->editorAnswer = OpenerOutcome{h->path, OpenerOutcome::End::Missing, QStringLiteral("xdg-open"), 0, QString()};
+    h->run();
+
+    QVERIFY(!h->viewer() || !h->viewer()->isVisible());
+    QCOMPARE(h->messages.size(), 1);
+    const QStringList parts = h->messages[0].text.split(u'\n');
+    QCOMPARE(parts.size(), 4);
+    QCOMPARE(parts[0], QStringLiteral("エディタを起動できませんでした！"));
+    QCOMPARE(parts[1], h->path);
+    QVERIFY2(parts[2].contains(reason), qPrintable(parts[2]));
+    QCOMPARE(parts[3], QStringLiteral("バナーはファイルではなく、パイプかデバイスに書き出しました．表示するものはありません．"));
+    QCOMPARE(h->messages[0].icon, QMessageBox::Warning);
+    for (const QString &name : kInputControls)
+        QVERIFY2(h->control(name)->isEnabled(), qPrintable(name));
+    if (reader >= 0) {
+        char bytes[64];
+        QVERIFY(::read(reader, bytes, sizeof bytes) > 0); // the banner went to the pipe
+    }
+#else
+    QSKIP("needs Linux's devices");
 #endif
 }
 

@@ -11,11 +11,17 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <cerrno>
+#include <utility>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace orvendal;
@@ -87,12 +93,23 @@ class TestWindowFiles : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void failureSaysWhatAndWhatToDo_data();
     void failureSaysWhatAndWhatToDo();
     void theFolderIsMadeForEachBanner();
     void specialCharactersInTheDirectory_data();
     void specialCharactersInTheDirectory();
+    void pipeReaderThatStopsLeavesTheWindowInCharge_data();
+    void pipeReaderThatStopsLeavesTheWindowInCharge();
 };
+
+void TestWindowFiles::initTestCase()
+{
+#ifdef Q_OS_UNIX
+    // As the window program does first: a pipe without its reader fails a write with EPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+}
 
 void TestWindowFiles::failureSaysWhatAndWhatToDo_data()
 {
@@ -254,6 +271,79 @@ void TestWindowFiles::specialCharactersInTheDirectory()
     const CommandOutcome outcome = runCommand({"--size", "20", "-o", commandFile, "A"});
     QCOMPARE(outcome.exitCode, 0);
     QVERIFY(QFileInfo(commandFile).isFile());
+}
+
+void TestWindowFiles::pipeReaderThatStopsLeavesTheWindowInCharge_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::newRow("the reader stops reading: the close box still ends the run") << "stops reading";
+    QTest::newRow("the reader goes away: said, and the window usable") << "goes away";
+}
+
+void TestWindowFiles::pipeReaderThatStopsLeavesTheWindowInCharge()
+{
+#ifdef Q_OS_LINUX
+    QFETCH(QString, reader);
+    QTemporaryDir scratch;
+    const QString path = bannerFilePath(scratch.path());
+    const QByteArray encoded = QFile::encodeName(path);
+    QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
+    int readEnd = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(readEnd >= 0);
+    const auto closeReader = qScopeGuard([&] {
+        if (readEnd >= 0)
+            ::close(readEnd);
+    });
+    // One page: the banner, over 200 k, fills it at its first block.
+    const int capacity = ::fcntl(readEnd, F_SETPIPE_SZ, 4096);
+    QVERIFY(capacity > 0);
+
+    auto h = makeHarness(path);
+    QVERIFY(h);
+    h->edit("textBox")->setText(QStringLiteral("abcdefghijklmnopqrstuvwxy"));
+    h->setSize(200);
+    // Pressed while the run waits on the full pipe, as a user presses the close box.
+    QTimer closeBox;
+    if (reader == "stops reading") {
+        connect(&closeBox, &QTimer::timeout, h->window.get(), [&] {
+            int queued = 0;
+            if (::ioctl(readEnd, FIONREAD, &queued) == 0 && queued >= capacity)
+                h->window->close();
+        });
+        closeBox.start(0);
+    } else {
+        h->onLine = [&](int lines) {
+            if (lines == 1)
+                ::close(std::exchange(readEnd, -1));
+        };
+    }
+    h->run(); // returns: the run is not held by the pipe
+
+    if (reader == "stops reading") {
+        QVERIFY(!h->window->isVisible());
+        QVERIFY(h->messages.isEmpty());
+        QVERIFY(h->editorPaths.isEmpty());
+        return;
+    }
+    QCOMPARE(h->messages.size(), 1);
+    const QStringList parts = h->messages[0].text.split(u'\n');
+    QCOMPARE(parts.size(), 4);
+    QCOMPARE(parts[0], kHeadline);
+    QCOMPARE(parts[1], path);
+    QCOMPARE(parts[2], QStringLiteral("（パイプを読んでいたプログラムが途中で読むのをやめました）"));
+    QCOMPARE(parts[3], QStringLiteral("パイプを読むプログラムが最後まで読むようにしてから、もう一度はじめてください．"));
+    QVERIFY(h->editorPaths.isEmpty());
+    QCOMPARE(h->enabledControls(), kInputControls);
+    QVERIFY(h->control("textBox")->hasFocus());
+    // Usable again: with a file at the path, the next run opens the editor.
+    QVERIFY(QFile::remove(path));
+    h->setSize(20);
+    h->run();
+    QCOMPARE(h->messages.size(), 1);
+    QCOMPARE(h->editorPaths, QStringList{path});
+#else
+    QSKIP("needs Linux's pipes");
+#endif
 }
 
 QTEST_MAIN(TestWindowFiles)

@@ -8,8 +8,15 @@
 #include "main_window_harness.h"
 
 #include <QDir>
+#include <QScopeGuard>
 
 #include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 using namespace orvendal;
 using namespace orvendal::testing;
@@ -65,6 +72,8 @@ private slots:
     void signalEndsTheRunLikeTheCloseBox();
     void killedRunKeepsThePreviousBanner_data();
     void killedRunKeepsThePreviousBanner();
+    void pipeReaderNeverHoldsTheWindow_data();
+    void pipeReaderNeverHoldsTheWindow();
 };
 
 void TestWindowSignals::signalEndsTheRunLikeTheCloseBox_data()
@@ -138,6 +147,63 @@ void TestWindowSignals::killedRunKeepsThePreviousBanner()
     QCOMPARE(driver.process.exitStatus(), QProcess::CrashExit);
 
     QCOMPARE(fileContents(path), previous);
+}
+
+void TestWindowSignals::pipeReaderNeverHoldsTheWindow_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::newRow("the reader stops reading: SIGTERM still ends the window") << "stops reading";
+    QTest::newRow("the reader goes away: said, not ended by SIGPIPE") << "goes away";
+}
+
+void TestWindowSignals::pipeReaderNeverHoldsTheWindow()
+{
+    QFETCH(QString, reader);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Vorlett（無題）.txt"));
+    const QByteArray encoded = QFile::encodeName(path);
+    QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
+    int readEnd = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(readEnd >= 0);
+    const auto closeReader = qScopeGuard([&] {
+        if (readEnd >= 0)
+            ::close(readEnd);
+    });
+    // One page: the banner, over 200 k, fills it at its first block.
+    const int capacity = ::fcntl(readEnd, F_SETPIPE_SZ, 4096);
+    QVERIFY(capacity > 0);
+
+    PausedDriver driver;
+    driver.process.start(QStringLiteral(ORVENDAL_TERMINATION_DRIVER), {path, QStringLiteral("0")});
+    QVERIFY(driver.process.waitForStarted());
+    pollfd readable{readEnd, POLLIN, 0};
+    QCOMPARE(::poll(&readable, 1, 60000), 1); // the run's first block
+
+    QByteArray out;
+    if (reader == "stops reading") {
+        const auto queued = [&] {
+            int bytes = 0;
+            return ::ioctl(readEnd, FIONREAD, &bytes) == 0 ? bytes : -1;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(queued(), capacity, 60000);
+    } else {
+        char first[100];
+        QVERIFY(::read(readEnd, first, sizeof first) > 0);
+        ::close(std::exchange(readEnd, -1));
+        while (!out.contains("message")) {
+            QVERIFY2(driver.process.waitForReadyRead(60000), out.constData());
+            out += driver.process.readAllStandardOutput();
+        }
+        QVERIFY2(out.contains("パイプを読んでいたプログラムが途中で読むのをやめました"), out.constData());
+        QCOMPARE(driver.process.state(), QProcess::Running);
+    }
+    QVERIFY(driver.signal(SIGTERM));
+    QVERIFY(driver.process.waitForFinished(20000));
+    QCOMPARE(driver.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(driver.process.exitCode(), 0);
+    out += driver.process.readAllStandardOutput();
+    QVERIFY2(out.contains("ended") && !out.contains("editor"), out.constData());
+    QCOMPARE(out.contains("message"), reader == "goes away");
 }
 
 QTEST_MAIN(TestWindowSignals)
