@@ -115,7 +115,9 @@ void TestWindowEditor::fileOrEditorFailureLeavesTheWindowUsable()
     for (const QString &name : kInputControls)
         QVERIFY2(h->control(name)->isEnabled(), qPrintable(name));
     QVERIFY(h->control("progressBox")->isHidden());
-    QVERIFY(h->control("textBox")->hasFocus());
+    // The viewer may be the active window now; back in the main window the
+    // caret is in the text box.
+    QCOMPARE(h->window->focusWidget(), h->control("textBox"));
 
     // Usable again: once the cause is gone the next run opens the editor.
     QVERIFY(!directoryAtPath || QDir(h->path).removeRecursively());
@@ -266,11 +268,12 @@ void TestWindowEditor::viewerIsReadFromItsReasonAndLeftWithEscapeOrClose()
     QFETCH(bool, escape);
     auto h = makeHarness();
     QVERIFY(h);
-    h->opener = EditorCommand{QStringLiteral("false"), {}};
+    // An opener that ran and took nothing: the viewer has a reason and the
+    // system's detail to read out, on every platform.
+    h->editorAnswer = OpenerOutcome{h->path, OpenerOutcome::End::NoApplication, QStringLiteral("xdg-open"), 1, QString()};
     h->setText("textBox", QStringLiteral("Ab"));
     h->setSize(20);
     h->run();
-    QTRY_COMPARE_WITH_TIMEOUT(h->openerOutcomes.size(), 1, 60000);
     BannerViewerWindow *viewer = h->viewer();
     QVERIFY(viewer && viewer->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(viewer));
