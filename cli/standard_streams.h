@@ -3,8 +3,10 @@
 namespace orvendal {
 
 // Makes standard input, output and error carry the command's bytes as they
-// are, and Ctrl+C stop it, the same on every platform. On Linux there is
-// nothing to do. On Windows: the streams in binary mode (LF stays LF, as
+// are, and Ctrl+C stop it, the same on every platform. On Linux the streams
+// need nothing; SIGINT, SIGTERM and SIGHUP end the process as they would,
+// after removing the named temporary file of an output file being written
+// (removeNamedTemporaryFiles). On Windows: the streams in binary mode (LF stays LF, as
 // the banners are compared byte for byte), a console shown UTF-8 while the
 // command runs, and Ctrl+C, Ctrl+Break and closing the console ending the
 // process at once with status 130, as a shell reports SIGINT, without the

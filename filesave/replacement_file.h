@@ -14,8 +14,11 @@ namespace orvendal {
 // written beside the target under a short name of its own, so that a target
 // whose name is NAME_MAX bytes long can still be replaced, and renamed onto
 // the target at commit. Until then nothing of it is seen at the target; a
-// killed run leaves nothing behind where the system has unnamed files.
-// A replaced file's permissions are kept; a new one gets 0666 less the umask.
+// killed run leaves nothing behind where the system has unnamed files, and
+// where it has not (or when killed between naming it and renaming it), the
+// next replacement in that folder removes what it left.
+// A replaced file's permissions are kept, and its owner where the process
+// may give it one (root); a new one gets 0666 less the umask.
 // On Unix the system's own calls (replacement_file_unix.cpp); on Windows
 // QSaveFile's temporary file (replacement_file_windows.cpp).
 class ReplacementFile {
@@ -45,5 +48,11 @@ private:
     Naming m_naming;
     std::unique_ptr<Temporary> m_temporary;
 };
+
+// For a signal handler about to end the process: removes the temporary
+// files that replacements of this process have named and not yet renamed,
+// so that SIGINT or SIGTERM leaves none. Async-signal-safe. Nothing on
+// Windows, where QSaveFile keeps its own.
+void removeNamedTemporaryFiles() noexcept;
 
 }  // namespace orvendal

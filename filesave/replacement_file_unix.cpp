@@ -1,8 +1,9 @@
 #include "filesave/replacement_file.h"
 
+#include "filesave/temporary_files_unix.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -16,20 +17,10 @@ struct ReplacementFile::Temporary {
     std::unique_ptr<QFile> file;
     int fd = -1;
     QByteArray name; // empty while the file has no name
+    int remembered = -1; // its slot for removeNamedTemporaryFiles
 };
 
 namespace {
-
-// A hidden name of 18 bytes in the target's folder: QSaveFile's is the
-// target's name and six more, which no longer fits beside a long name.
-QByteArray shortNameIn(const QByteArray &folder)
-{
-    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QByteArray name = folder + "/.orvendal-";
-    for (int i = 0; i < 8; ++i)
-        name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
-    return name;
-}
 
 constexpr int kNameAttempts = 100;
 
@@ -43,6 +34,15 @@ int openUnnamed(const QByteArray &folder, mode_t mode)
 #endif
     errno = EOPNOTSUPP;
     return -1;
+}
+
+// Whether `name` is still the file open at `fd`.
+bool stillNamed(int fd, const QByteArray &name)
+{
+    struct stat opened;
+    struct stat named;
+    return ::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &named) == 0 && opened.st_dev == named.st_dev
+        && opened.st_ino == named.st_ino;
 }
 
 bool unnamedUnsupported(int error)
@@ -81,22 +81,40 @@ IoResult ReplacementFile::open(const QString &target)
     // Kept from others until it has the replaced file's permissions.
     const mode_t mode = exists ? 0600 : 0666;
     const QByteArray folder = QFile::encodeName(QFileInfo(target).path());
+    // What killed runs left here, before this run adds its own.
+    removeStrayTemporaryFiles(folder);
     t.fd = m_naming == Naming::UnnamedWherePossible ? openUnnamed(folder, mode) : -1;
+    if (t.fd >= 0)
+        (void)holdAsLive(t.fd); // nobody else can see it yet
     if (t.fd < 0 && (m_naming == Naming::NamedFromTheStart || unnamedUnsupported(errno))) {
         for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-            t.name = shortNameIn(folder);
+            t.name = temporaryPathIn(folder);
             t.fd = ::open(t.name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-            if (t.fd >= 0 || errno != EEXIST)
+            if (t.fd < 0 && errno != EEXIST)
                 break;
+            if (t.fd < 0)
+                continue;
+            // Another run's sweep may have found it before it was held: then
+            // that run removes it, and this one takes another name.
+            if (holdAsLive(t.fd) && stillNamed(t.fd, t.name))
+                break;
+            ::close(std::exchange(t.fd, -1));
+            errno = EEXIST;
         }
         if (t.fd < 0)
             t.name.clear();
+        else
+            t.remembered = rememberNamedTemporary(t.name);
     }
     if (t.fd < 0)
         return fail(qt_error_string(errno));
-    // As QSaveFile does, and like it without minding a system that cannot.
-    if (exists)
+    // As QSaveFile does, and like it without minding a system that cannot;
+    // the owner too, as editors keep it, where the process may (as root).
+    if (exists) {
+        if (status.st_uid != ::geteuid() || status.st_gid != ::getegid())
+            (void)::fchown(t.fd, status.st_uid, status.st_gid);
         (void)::fchmod(t.fd, status.st_mode & 0777);
+    }
 
     // Unbuffered: every block reaches the file with its own write, so a
     // failure is seen, with its reason, at the block that caused it.
@@ -126,11 +144,17 @@ IoResult ReplacementFile::commit()
     if (t.name.isEmpty()) {
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(t.fd);
         for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-            const QByteArray name = shortNameIn(QFile::encodeName(QFileInfo(m_target).path()));
+            const QByteArray name = temporaryPathIn(QFile::encodeName(QFileInfo(m_target).path()));
+            // Remembered first: a signal between the two calls finds at most a name that is not there.
+            const int slot = rememberNamedTemporary(name);
             if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
                 t.name = name;
+                t.remembered = slot;
                 break;
             }
+            const int error = errno;
+            forgetNamedTemporary(slot);
+            errno = error;
             if (errno != EEXIST)
                 break;
         }
@@ -141,13 +165,20 @@ IoResult ReplacementFile::commit()
         }
     }
     t.file->close();
+    // Held until it has the target's name: its lock goes with the last of its descriptors.
+    const int held = ::fcntl(t.fd, F_DUPFD_CLOEXEC, 0);
     const int fd = std::exchange(t.fd, -1);
     // A file system that reports a failed write only here has not the banner.
-    if (::close(fd) != 0 || ::rename(t.name.constData(), QFile::encodeName(m_target).constData()) != 0) {
-        const int error = errno;
+    const bool committed =
+        ::close(fd) == 0 && ::rename(t.name.constData(), QFile::encodeName(m_target).constData()) == 0;
+    const int error = errno;
+    if (held >= 0)
+        ::close(held);
+    if (!committed) {
         discard();
         return fail(qt_error_string(error));
     }
+    forgetNamedTemporary(std::exchange(t.remembered, -1));
     t.name.clear();
     t.file.reset();
     return IoResult::success(m_target);
@@ -159,11 +190,13 @@ void ReplacementFile::discard()
     if (t.file)
         t.file->close();
     t.file.reset();
-    if (t.fd >= 0)
-        ::close(std::exchange(t.fd, -1));
+    // Removed while still held, so that no other run's sweep takes it meanwhile.
     if (!t.name.isEmpty())
         ::unlink(t.name.constData());
+    forgetNamedTemporary(std::exchange(t.remembered, -1));
     t.name.clear();
+    if (t.fd >= 0)
+        ::close(std::exchange(t.fd, -1));
 }
 
 }  // namespace orvendal

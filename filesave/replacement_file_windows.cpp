@@ -49,4 +49,8 @@ void ReplacementFile::discard()
     file.reset();
 }
 
+void removeNamedTemporaryFiles() noexcept
+{
+}
+
 }  // namespace orvendal

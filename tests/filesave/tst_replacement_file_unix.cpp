@@ -7,11 +7,15 @@
 
 #include <QDir>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace orvendal;
 using namespace orvendal::testing;
@@ -37,6 +41,12 @@ private slots:
     void replacedWholeOrNotAtAll();
     void permissions_data();
     void permissions();
+    void straysOfRunsThatAreGoneAreRemoved_data();
+    void straysOfRunsThatAreGoneAreRemoved();
+    void ownFileIsHeldAgainstOtherRuns_data();
+    void ownFileIsHeldAgainstOtherRuns();
+    void ownerIsKeptWhereTheProcessMayGiveIt_data();
+    void ownerIsKeptWhereTheProcessMayGiveIt();
 };
 
 void TestReplacementFile::replacedWholeOrNotAtAll_data()
@@ -126,6 +136,138 @@ void TestReplacementFile::permissions()
     struct stat status = {};
     QCOMPARE(::stat(encoded.constData(), &status), 0);
     QTEST(int(status.st_mode & 07777), "expectedMode");
+}
+
+void TestReplacementFile::straysOfRunsThatAreGoneAreRemoved_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind"); // a file, held (by a live run), a link or a folder
+    QTest::addColumn<bool>("removed");
+    const QString stray = QStringLiteral(".orvendal-Ab3dE6gH");
+    // A run killed before its commit holds its file no longer.
+    QTest::newRow("a temporary file no run holds") << stray << "file" << true;
+    QTest::newRow("a live run's temporary file, held") << stray << "held" << false;
+    QTest::newRow("a name one letter short") << ".orvendal-Ab3dE6g" << "file" << false;
+    QTest::newRow("a name one letter long") << ".orvendal-Ab3dE6gHi" << "file" << false;
+    QTest::newRow("a letter the names never have") << ".orvendal-Ab3dE6g_" << "file" << false;
+    QTest::newRow("the name inside a longer one") << "x.orvendal-Ab3dE6gH" << "file" << false;
+    QTest::newRow("a link of that name") << stray << "link" << false;
+    QTest::newRow("a folder of that name") << stray << "folder" << false;
+}
+
+void TestReplacementFile::straysOfRunsThatAreGoneAreRemoved()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    QTemporaryDir dir;
+    const QString entry = dir.filePath(name);
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere.txt"));
+    int held = -1;
+    const auto release = qScopeGuard([&] {
+        if (held >= 0)
+            ::close(held);
+    });
+    if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    } else if (kind == "link") {
+        QFile target(elsewhere);
+        QVERIFY(target.open(QIODevice::WriteOnly) && target.write("kept") == 4);
+        target.close();
+        QVERIFY(QFile::link(elsewhere, entry));
+    } else {
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("half a banner") > 0);
+        file.close();
+        if (kind == "held") {
+            held = ::open(QFile::encodeName(entry).constData(), O_WRONLY | O_CLOEXEC);
+            QVERIFY(held >= 0);
+            QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+        }
+    }
+
+    for (const char *naming : kNamings) {
+        ReplacementFile file(namingOf(naming));
+        QVERIFY(file.open(dir.filePath(QStringLiteral("banner.txt"))).ok());
+        QCOMPARE(QFileInfo::exists(entry) || QFileInfo(entry).isSymLink(), !removed);
+        QVERIFY(file.commit().ok());
+    }
+    if (kind == "link")
+        QCOMPARE(fileContents(elsewhere), QByteArray("kept"));
+}
+
+void TestReplacementFile::ownFileIsHeldAgainstOtherRuns_data()
+{
+    QTest::addColumn<bool>("committed"); // or discarded
+    QTest::newRow("named: held until committed") << true;
+    QTest::newRow("named: held until discarded") << false;
+}
+
+void TestReplacementFile::ownFileIsHeldAgainstOtherRuns()
+{
+    // Two runs in one folder: the second must not take the first's file,
+    // written meanwhile, for a stray.
+    QFETCH(bool, committed);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("banner.txt"));
+    ReplacementFile first(ReplacementFile::Naming::NamedFromTheStart);
+    QVERIFY(first.open(target).ok());
+    const QStringList named = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(named.size(), 1);
+    const int probe = ::open(QFile::encodeName(dir.filePath(named[0])).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(probe >= 0);
+    QCOMPARE(::flock(probe, LOCK_SH | LOCK_NB), -1); // as another run's sweep finds it
+    ::close(probe);
+
+    ReplacementFile second(ReplacementFile::Naming::NamedFromTheStart);
+    QVERIFY(second.open(target).ok());
+    QVERIFY(QFileInfo::exists(dir.filePath(named[0])));
+    QCOMPARE(first.device().write("first"), 5);
+    if (committed) {
+        const IoResult done = first.commit();
+        QVERIFY2(done.ok(), qPrintable(done.reason));
+        QCOMPARE(fileContents(target), QByteArray("first"));
+    } else {
+        first.discard();
+    }
+    second.discard();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             committed ? QStringList{QStringLiteral("banner.txt")} : QStringList());
+}
+
+void TestReplacementFile::ownerIsKeptWhereTheProcessMayGiveIt_data()
+{
+    QTest::addColumn<int>("owner"); // of the file replaced
+    QTest::addColumn<int>("group");
+    for (const char *naming : kNamings) {
+        QTest::addRow("%s: another user's file", naming) << 12345 << 12345;
+        QTest::addRow("%s: another group only", naming) << int(::geteuid()) << 54321;
+    }
+}
+
+void TestReplacementFile::ownerIsKeptWhereTheProcessMayGiveIt()
+{
+    if (::geteuid() != 0)
+        QSKIP("only root may give a file to another user");
+    QFETCH(int, owner);
+    QFETCH(int, group);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("banner.txt"));
+    const QByteArray encoded = QFile::encodeName(target);
+    QFile previous(target);
+    QVERIFY(previous.open(QIODevice::WriteOnly));
+    previous.close();
+    QCOMPARE(::chown(encoded.constData(), uid_t(owner), gid_t(group)), 0);
+    QCOMPARE(::chmod(encoded.constData(), 0640), 0);
+
+    ReplacementFile file(namingOf(QTest::currentDataTag()));
+    QVERIFY(file.open(target).ok());
+    QVERIFY(file.commit().ok());
+    struct stat status = {};
+    QCOMPARE(::stat(encoded.constData(), &status), 0);
+    QCOMPARE(int(status.st_uid), owner);
+    QCOMPARE(int(status.st_gid), group);
+    QCOMPARE(int(status.st_mode & 07777), 0640);
 }
 
 QTEST_GUILESS_MAIN(TestReplacementFile)
