@@ -5,6 +5,7 @@
 #include "app/process_start.h"
 #include "app/program_translations.h"
 #include "cli/standard_streams.h"
+#include "cli/stream_text.h"
 #include "cli/terminal.h"
 
 #include <QByteArray>
@@ -17,12 +18,10 @@ using namespace orvendal;
 
 namespace {
 
-void printLines(std::FILE *stream, const QStringList &lines)
+// The exit status of a text for standard output, whole or not at all.
+int printed(const QString &text)
 {
-    for (const QString &line : lines) {
-        std::fputs(line.toUtf8().constData(), stream);
-        std::fputc('\n', stream);
-    }
+    return writeText(stdout, text.toUtf8()).isEmpty() && flushText(stdout).isEmpty() ? kExitSuccess : kExitFailed;
 }
 
 }  // namespace
@@ -46,13 +45,15 @@ int main(int argc, char *argv[])
     switch (options.action) {
     case BannerOptions::Action::ShowHelp:
     case BannerOptions::Action::ShowVersion:
-        std::fputs(options.text.toUtf8().constData(), stdout);
-        return std::fflush(stdout) == 0 ? kExitSuccess : kExitFailed;
-    case BannerOptions::Action::ListFonts:
-        printLines(stdout, fontListLines());
-        return std::fflush(stdout) == 0 ? kExitSuccess : kExitFailed;
+        return printed(options.text);
+    case BannerOptions::Action::ListFonts: {
+        QString lines;
+        for (const QString &line : fontListLines())
+            lines += line + u'\n';
+        return printed(lines);
+    }
     case BannerOptions::Action::Refuse:
-        std::fprintf(stderr, "orvendal-banner: %s\n", options.text.toUtf8().constData());
+        (void)writeText(stderr, QStringLiteral("orvendal-banner: %1\n").arg(options.text).toUtf8());
         return kExitRefused;
     case BannerOptions::Action::Run:
         break;

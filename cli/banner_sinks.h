@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/stream_text.h"
 #include "engine/line_sink.h"
 #include "engine/progress_sink.h"
 
@@ -7,7 +8,6 @@
 #include <QString>
 #include <QStringEncoder>
 
-#include <cerrno>
 #include <cstdio>
 
 namespace orvendal {
@@ -30,23 +30,18 @@ public:
         m_bytes.resize(m_encoder.requiredSpace(line.size()) + 1);
         char *end = m_encoder.appendToBuffer(m_bytes.data(), line);
         *end++ = '\n';
-        const auto size = std::size_t(end - m_bytes.constData());
-        errno = 0;
-        if (std::fwrite(m_bytes.constData(), 1, size, m_stream) == size)
-            return true;
-        m_error = errno;
-        return false;
+        m_failure = writeText(m_stream, QByteArrayView(m_bytes.constData(), end - m_bytes.constData()));
+        return m_failure.isEmpty();
     }
 
-    // Whether a line could not be written, and the system's error number then.
-    bool failed() const { return m_error != -1; }
-    int error() const { return m_error; }
+    // The system's reason the last line could not be written; empty when it went out.
+    const QString &failure() const { return m_failure; }
 
 private:
     std::FILE *m_stream;
     QStringEncoder m_encoder{QStringConverter::Utf8};
     QByteArray m_bytes;
-    int m_error = -1;
+    QString m_failure;
 };
 
 }  // namespace orvendal

@@ -18,6 +18,7 @@
 #include "engine/make_banner.h"
 #include "engine/drawing_failure_message.h"
 #include "engine/settings_rules.h"
+#include "cli/stream_text.h"
 #include "cli/terminal.h"
 #include "engine/twips.h"
 
@@ -27,7 +28,6 @@
 #include <QList>
 #include <QString>
 
-#include <cerrno>
 #include <variant>
 
 namespace orvendal {
@@ -39,10 +39,10 @@ struct BannerCommand {
     Q_DECLARE_TR_FUNCTIONS(BannerCommand)
 };
 
+// A message: nothing more can be done when even it does not go out.
 void print(std::FILE *stream, const QString &text)
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    (void)writeText(stream, text.toUtf8());
 }
 
 int failed(std::FILE *err, const IoResult &result)
@@ -95,10 +95,9 @@ public:
     {
         if (toFile())
             return QString();
-        errno = 0;
-        if (m_stream.failed() || std::fflush(m_out) != 0)
-            return qt_error_string(m_stream.failed() ? m_stream.error() : errno);
-        return QString();
+        if (!m_stream.failure().isEmpty())
+            return m_stream.failure();
+        return flushText(m_out);
     }
     IoResult commit() { return toFile() ? m_file.commit() : IoResult::success(QString()); }
     void discard()

@@ -6,8 +6,6 @@
 
 #include <QStringDecoder>
 
-#include <cerrno>
-
 namespace orvendal {
 
 InputLine InputLines::refuse(const QString &message)
@@ -22,11 +20,10 @@ InputLine InputLines::next()
         return {};
     m_line.clear();
     ++m_number;
-    errno = 0;
     int byte;
     // Byte by byte, so a line is taken as soon as its LF has come, however
     // little the pipe holds after it.
-    while ((byte = std::getc(m_input)) != EOF && byte != '\n') {
+    while ((byte = m_input.next()) != EOF && byte != '\n') {
         // A NUL would end the text in a C string; no text the user meant holds one.
         if (byte == 0) {
             // Told as any control character is, at its position in the text so far.
@@ -39,9 +36,9 @@ InputLine InputLines::next()
         m_line.append(char(byte));
     }
     if (byte == EOF) {
-        if (std::ferror(m_input)) {
+        if (m_input.failure()) {
             m_done = true;
-            return {InputLine::Kind::Failed, qt_error_string(errno)};
+            return {InputLine::Kind::Failed, *m_input.failure()};
         }
         if (m_line.isEmpty()) {
             m_done = true;

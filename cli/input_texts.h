@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/input_bytes.h"
 #include "engine/character_bounds.h"
 #include "engine/settings_rules.h"
 
@@ -40,7 +41,7 @@ public:
 private:
     InputLine refuse(const QString &message);
 
-    std::FILE *m_input;
+    InputBytes m_input;
     int m_number = 0; // of the line last read
     bool m_done = false;
     QByteArray m_line; // its bytes; keeps its capacity from line to line
