@@ -48,7 +48,7 @@ void print(std::FILE *stream, const QString &text)
 int failed(std::FILE *err, const IoResult &result)
 {
     print(err, QStringLiteral("orvendal-banner: %1: %2\norvendal-banner: %3\n")
-                   .arg(result.path, result.reason, writeFailureAdvice(result, AdviceEnding::Plain)));
+                   .arg(result.shownPath(), result.reason, writeFailureAdvice(result, AdviceEnding::Plain)));
     return kExitFailed;
 }
 

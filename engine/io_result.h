@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 
 namespace orvendal {
@@ -16,6 +17,8 @@ struct [[nodiscard]] IoResult {
     Kind kind = Kind::Other;
 
     bool ok() const { return reason.isEmpty(); }
+    // The path as the user knows it, in the system's separators ("C:\\…" on Windows).
+    QString shownPath() const { return QDir::toNativeSeparators(path); }
 
     static IoResult success(const QString &path) { return {path, QString()}; }
     static IoResult failure(const QString &path, const QString &reason, Kind kind = Kind::Other)

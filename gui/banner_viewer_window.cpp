@@ -8,6 +8,7 @@
 #include "gui/viewer_placement.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -121,7 +122,7 @@ IoResult BannerViewerWindow::showBanner(const OpenerOutcome &editorFailure, cons
     const QString detail = openerFailureDetail(editorFailure);
     m_detailLabel->setText(detail);
     m_detailLabel->setVisible(!detail.isEmpty());
-    m_pathLabel->setText(tr("ファイル：%1").arg(path));
+    m_pathLabel->setText(tr("ファイル：%1").arg(QDir::toNativeSeparators(path)));
     m_bannerView->setPlainText(m_banner);
     m_copiedLabel->hide(); // it was said of the banner before
 

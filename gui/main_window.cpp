@@ -55,7 +55,7 @@ const QString kCaption = QStringLiteral("Orvendal");
 // What happened, where, the system's reason, and what the user can do about it.
 QString failureText(const QString &what, const IoResult &result, const QString &advice)
 {
-    return MainWindow::tr("%1\n%2\n（%3）\n%4").arg(what, result.path, result.reason, advice);
+    return MainWindow::tr("%1\n%2\n（%3）\n%4").arg(what, result.shownPath(), result.reason, advice);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "desktop/banner_opener.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace orvendal {
 
@@ -12,6 +13,12 @@ namespace {
 struct OpenerFailureText {
     Q_DECLARE_TR_FUNCTIONS(OpenerFailureText)
 };
+
+// A program given by its path is named in the system's separators.
+QString shownProgram(const OpenerOutcome &outcome)
+{
+    return QDir::toNativeSeparators(outcome.program);
+}
 
 }  // namespace
 
@@ -32,11 +39,11 @@ QString openerFailureReason(const OpenerOutcome &outcome)
         }
         return OpenerFailureText::tr("ファイルを開くアプリケーションがありませんでした．");
     case End::Missing:
-        return OpenerFailureText::tr("ファイルを開くプログラム（%1）が見つかりません．").arg(outcome.program);
+        return OpenerFailureText::tr("ファイルを開くプログラム（%1）が見つかりません．").arg(shownProgram(outcome));
     case End::NotStarted:
-        return OpenerFailureText::tr("ファイルを開くプログラム（%1）を起動できませんでした．").arg(outcome.program);
+        return OpenerFailureText::tr("ファイルを開くプログラム（%1）を起動できませんでした．").arg(shownProgram(outcome));
     case End::Crashed:
-        return OpenerFailureText::tr("ファイルを開くプログラム（%1）が異常終了しました．").arg(outcome.program);
+        return OpenerFailureText::tr("ファイルを開くプログラム（%1）が異常終了しました．").arg(shownProgram(outcome));
     }
     return QString();
 }
@@ -45,7 +52,9 @@ QString openerFailureDetail(const OpenerOutcome &outcome)
 {
     using End = OpenerOutcome::End;
     if (outcome.end == End::NoApplication)
-        return OpenerFailureText::tr("詳細：%1の終了ステータスは%2です．").arg(outcome.program).arg(outcome.exitStatus);
+        return OpenerFailureText::tr("詳細：%1の終了ステータスは%2です．")
+            .arg(shownProgram(outcome))
+            .arg(outcome.exitStatus);
     if (outcome.end == End::NotStarted && !outcome.systemText.isEmpty())
         return OpenerFailureText::tr("詳細：%1").arg(outcome.systemText);
     return QString();

@@ -97,6 +97,7 @@ private slots:
     void failureSaysWhatAndWhatToDo_data();
     void failureSaysWhatAndWhatToDo();
     void theFolderIsMadeForEachBanner();
+    void messagesShowPathsInTheSystemsSeparators();
     void specialCharactersInTheDirectory_data();
     void specialCharactersInTheDirectory();
     void pipeReaderThatStopsLeavesTheWindowInCharge_data();
@@ -222,13 +223,41 @@ void TestWindowFiles::theFolderIsMadeForEachBanner()
     const QStringList parts = h->messages[0].text.split(u'\n');
     QCOMPARE(parts.size(), 4);
     QCOMPARE(parts[0], QStringLiteral("フォルダを作れませんでした！"));
-    QCOMPARE(parts[1], folder);
+    QCOMPARE(parts[1], QDir::toNativeSeparators(folder));
 #ifdef Q_OS_UNIX
     QCOMPARE(parts[2], u'（' + qt_error_string(EEXIST) + u'）');
 #else
     QVERIFY2(parts[2].size() > 2 && parts[2].startsWith(u'（'), qPrintable(parts[2]));
 #endif
     QCOMPARE(h->editorPaths.size(), 2);
+}
+
+void TestWindowFiles::messagesShowPathsInTheSystemsSeparators()
+{
+    // Given with "/", as Qt hands paths around: shown with "\\" on Windows.
+    // The window: a file where its folder must go.
+    QTemporaryDir scratch;
+    const QString folder = scratch.filePath(QStringLiteral("banners"));
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto h = makeHarness(QDir(folder).filePath(kFileName));
+    QVERIFY(h);
+    h->run();
+    QCOMPARE(h->messages.size(), 1);
+    const QString windowPath = h->messages[0].text.split(u'\n').value(1);
+    QCOMPARE(windowPath, QDir::toNativeSeparators(folder));
+
+    // The command: a file in a folder that is not there.
+    const QString missing = scratch.filePath(QStringLiteral("missing/x.txt"));
+    const CommandOutcome outcome = runCommand({"--size", "20", "-o", missing, "口"});
+    QCOMPARE(outcome.exitCode, 1);
+    const QString commandPath = QDir::toNativeSeparators(missing);
+    QVERIFY2(outcome.err.startsWith(QStringLiteral("orvendal-banner: %1: ").arg(commandPath)), qPrintable(outcome.err));
+#ifdef Q_OS_WIN
+    for (const QString &shown : {windowPath, commandPath})
+        QVERIFY2(shown.contains(u'\\') && !shown.contains(u'/'), qPrintable(shown));
+#endif
 }
 
 void TestWindowFiles::specialCharactersInTheDirectory_data()
