@@ -27,8 +27,9 @@ void setEnabled(Option &option, bool enabled)
     option.palette.setCurrentColorGroup(QPalette::Disabled);
 }
 
-// What the control's style paints behind its text, drawn without any.
-QColor colourBehindText(const QWidget *control, bool enabled)
+// What the control's style paints behind its text, drawn without any; for a
+// list, with `face` as its Button colour when one is given.
+QColor colourBehindText(const QWidget *control, bool enabled, const QColor &face = QColor())
 {
     QImage picture(control->size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
@@ -37,6 +38,8 @@ QColor colourBehindText(const QWidget *control, bool enabled)
     if (const auto *list = qobject_cast<const QComboBox *>(control)) {
         QStyleOptionComboBox option;
         option.initFrom(list);
+        if (face.isValid())
+            option.palette.setColor(QPalette::Button, face);
         setEnabled(option, enabled);
         option.editable = false;
         option.subControls = QStyle::SC_All;
@@ -84,11 +87,11 @@ private:
     QPalette::ColorRole m_role;
 };
 
-// Dark text where the style paints the pale colour, enabled and disabled
+// Dark text where the style paints a pale colour, enabled and disabled
 // alike (grey then, to look disabled); elsewhere the theme's own.
-void darkTextWhereTinted(QWidget *control, QPalette::ColorRole role)
+void darkTextWhereTinted(QWidget *control, QPalette::ColorRole role, const QColor &behindText)
 {
-    if (colourBehindText(control, true).lightnessF() > 0.5) {
+    if (behindText.lightnessF() > 0.5) {
         QPalette palette = control->palette();
         palette.setColor(QPalette::Active, role, Qt::black);
         palette.setColor(QPalette::Inactive, role, Qt::black);
@@ -104,10 +107,10 @@ void tintTextBox(QLineEdit *box, std::uint32_t bgr)
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, colourFromBgr(bgr));
     box->setPalette(palette);
-    darkTextWhereTinted(box, QPalette::Text);
+    darkTextWhereTinted(box, QPalette::Text, colourBehindText(box, true));
 }
 
-void tintList(QComboBox *list, std::uint32_t bgr)
+ListFace tintList(QComboBox *list, std::uint32_t bgr)
 {
     // Button for the list drawn as a button; Base and Text for a pop-up drawn
     // as a list, which every style paints with its Base.
@@ -116,7 +119,8 @@ void tintList(QComboBox *list, std::uint32_t bgr)
     palette.setColor(QPalette::Button, colourFromBgr(bgr));
     palette.setColor(QPalette::Text, Qt::black);
     list->setPalette(palette);
-    darkTextWhereTinted(list, QPalette::ButtonText);
+    const QColor face = colourBehindText(list, true);
+    darkTextWhereTinted(list, QPalette::ButtonText, face);
 
     // Styles that open the list as a menu (Fusion, the default) give its
     // pop-up the menus' palette, not the list's: its entries are tinted on
@@ -127,6 +131,13 @@ void tintList(QComboBox *list, std::uint32_t bgr)
     for (const QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
         popUp.setColor(role, Qt::black);
     list->view()->setPalette(popUp);
+
+    // A style that paints the face in the list's colours paints another
+    // there when given another (as Fusion does, shading it); one that keeps
+    // its own paints the same.
+    if (colourBehindText(list, true, Qt::black) != face)
+        return ListFace::PaintedByStyle;
+    return face.lightnessF() > 0.5 ? ListFace::PaintedByList : ListFace::StylesOwn;
 }
 
 }  // namespace orvendal

@@ -8,6 +8,7 @@
 #include "engine/blank_banner.h"
 #include "gui/caption_fit.h"
 #include "gui/character_limit.h"
+#include "gui/choice_list.h"
 #include "gui/choice_list_accessible.h"
 #include "gui/control_tint.h"
 #include "engine/display_width.h"
@@ -109,16 +110,16 @@ void MainWindow::createControls()
     m_fontFrame->setFont(captionFont());
     m_fontFrame->setTitle(tr("フォント"));
 
-    m_fontList = new QComboBox(m_fontFrame);
+    m_fontList = new ChoiceList(m_fontFrame);
     place(m_fontList, "fontList", 345, 450, 2970, 360);
     m_fontList->setFont(listFont());
-    tintList(m_fontList, 0x00C0FFC0);
+    m_fontList->setTint(0x00C0FFC0);
 
-    m_sizeList = new QComboBox(m_fontFrame);
+    m_sizeList = new ChoiceList(m_fontFrame);
     place(m_sizeList, "sizeList", 3600, 450, 795, 360);
     m_sizeList->setFont(listFont());
     m_sizeList->setStyle(new NarrowArrowStyle(this));
-    tintList(m_sizeList, 0x00C0E0FF);
+    m_sizeList->setTint(0x00C0E0FF);
     // Else named after its group, like the font list. On Linux Qt reads a
     // list's name from the labels pointing at it (its own is its value): one
     // that is never shown says the same.

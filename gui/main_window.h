@@ -11,7 +11,6 @@
 
 class QButtonGroup;
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QMargins;
@@ -21,6 +20,7 @@ namespace orvendal {
 
 struct BannerSettings;
 class BannerViewerWindow;
+class ChoiceList;
 class ProgressBox;
 
 // The one window of the program: it gathers the settings, hands them to the
@@ -71,8 +71,8 @@ private:
     ProgressBox *m_progressBox = nullptr;
     QLineEdit *m_textBox = nullptr;
     QGroupBox *m_fontFrame = nullptr;
-    QComboBox *m_fontList = nullptr;
-    QComboBox *m_sizeList = nullptr;
+    ChoiceList *m_fontList = nullptr;
+    ChoiceList *m_sizeList = nullptr;
     QCheckBox *m_italicBox = nullptr;
     QCheckBox *m_boldBox = nullptr;
     QGroupBox *m_glyphFrame = nullptr;

@@ -1,5 +1,6 @@
 // The tinted controls read in the desktop's theme, light or dark, enabled
-// or not, whatever colours the style paints with.
+// or not, whatever colours the style paints with; the lists show their tints
+// and, open, every entry whole. Under Wine, with Windows' own style.
 
 #include "gui/main_window.h"
 #include "main_window_harness.h"
@@ -18,6 +19,7 @@
 #include <QStyleOptionComboBox>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace orvendal;
@@ -83,14 +85,19 @@ double luminance(const QColor &colour)
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 
-// The contrast ratio, 1 to 21, between the area's most common colour, its
-// background, and the colour that stands out most from it, its text.
-double textContrast(const QImage &image, const QRect &area)
+QHash<QRgb, int> colourCounts(const QImage &image, const QRect &area)
 {
     QHash<QRgb, int> counts;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             ++counts[image.pixel(x, y)];
+    return counts;
+}
+
+// The area's most common colour: behind its text.
+QColor background(const QImage &image, const QRect &area)
+{
+    const QHash<QRgb, int> counts = colourCounts(image, area);
     QRgb background = 0;
     int most = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
@@ -99,7 +106,43 @@ double textContrast(const QImage &image, const QRect &area)
             background = it.key();
         }
     }
-    const double behind = luminance(QColor(background));
+    return QColor(background);
+}
+
+// Whether the area's face, its light pixels on average, reads as the tint:
+// of its hue, with at least a quarter of its saturation. Fusion lightens and
+// greys a face (the pale orange nearly to white at its top); Windows'
+// themed style paints a list white, whatever its palette.
+bool showsTint(const QImage &image, const QRect &area, const QColor &tint, QString *shown)
+{
+    double red = 0, green = 0, blue = 0;
+    int pixels = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.lightnessF() <= 0.5) // the text
+                continue;
+            red += pixel.redF();
+            green += pixel.greenF();
+            blue += pixel.blueF();
+            ++pixels;
+        }
+    }
+    if (pixels == 0)
+        return false;
+    const QColor face = QColor::fromRgbF(float(red / pixels), float(green / pixels), float(blue / pixels));
+    *shown = face.name();
+    const int hueApart = std::abs(face.hsvHue() - tint.hsvHue());
+    return face.hsvHue() >= 0 && std::min(hueApart, 360 - hueApart) <= 20
+        && face.hsvSaturationF() >= tint.hsvSaturationF() / 4;
+}
+
+// The contrast ratio, 1 to 21, between the area's most common colour, its
+// background, and the colour that stands out most from it, its text.
+double textContrast(const QImage &image, const QRect &area)
+{
+    const QHash<QRgb, int> counts = colourCounts(image, area);
+    const double behind = luminance(background(image, area));
     double best = 1;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         const double text = luminance(QColor(it.key()));
@@ -127,6 +170,8 @@ void TestWindowTheme::tintedControlsReadInAnyTheme_data()
     QTest::newRow("light theme, during a run") << false << false << true;
     QTest::newRow("dark theme") << true << false << false;
     QTest::newRow("dark theme, during a run") << true << false << true;
+    QTest::newRow("light theme, a style's own colours") << false << true << false;
+    QTest::newRow("light theme, a style's own colours, during a run") << false << true << true;
     QTest::newRow("dark theme, a style's own colours") << true << true << false;
     QTest::newRow("dark theme, a style's own colours, during a run") << true << true << true;
 }
@@ -167,8 +212,16 @@ void TestWindowTheme::tintedControlsReadInAnyTheme()
         option.initFrom(list);
         const QRect field =
             list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
-        const double face = textContrast(list->grab().toImage(), field);
+        const QImage shownList = list->grab().toImage();
+        const double face = textContrast(shownList, field);
         QVERIFY2(face >= (running ? 3 : 4.5), qPrintable(name + QStringLiteral(": %1").arg(face)));
+        // Its face in its tint, whatever the style paints a list with (the
+        // Windows style paints every list white), but for a dark style's own.
+        const QColor tint = list->palette().color(QPalette::Base);
+        QString faceColour;
+        if (!(dark && ownColours))
+            QVERIFY2(showsTint(shownList, field, tint, &faceColour),
+                     qPrintable(name + QStringLiteral(" face: %1, not %2").arg(faceColour, tint.name())));
         if (running)
             continue;
 
@@ -184,10 +237,20 @@ void TestWindowTheme::tintedControlsReadInAnyTheme()
         QVERIFY(entry.height() >= 10);
         const QImage shownEntry = view->viewport()->grab(entry).toImage();
         const double popUp = textContrast(shownEntry, QRect(QPoint(), entry.size()));
+        // Every entry whole, however narrow the box: a style that opens the
+        // list as a plain list makes it no wider than the box. Room for the
+        // text and the margins a list's entry draws it within.
+        const QFontMetrics metrics(view->font());
+        const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        int widest = 0;
+        for (int row = 0; row < list->count(); ++row)
+            widest = std::max(widest, metrics.horizontalAdvance(list->itemText(row)) + margins);
+        const int room = view->viewport()->width();
         list->hidePopup();
         QVERIFY2(popUp >= 4.5, qPrintable(name + QStringLiteral(" pop-up: %1").arg(popUp)));
+        QVERIFY2(widest <= room,
+                 qPrintable(name + QStringLiteral(" pop-up: %1 wide for entries %2 wide").arg(room).arg(widest)));
         // Behind the entry's text, the list's own tint, as on its face.
-        const QColor tint = list->palette().color(QPalette::Base);
         const QColor behind = shownEntry.pixelColor(1, shownEntry.height() / 2);
         if (!ownColours)
             QVERIFY2(behind == tint, qPrintable(name + QStringLiteral(" pop-up behind its text: %1, not %2")
