@@ -100,14 +100,14 @@ void TestWindowEditor::fileOrEditorFailureLeavesTheWindowUsable()
         QVERIFY(viewer && viewer->isVisible());
         const QString shownReason = viewer->findChild<QLabel *>("reasonLabel")->text();
         QVERIFY2(shownReason.contains(reason), qPrintable(shownReason));
-        QVERIFY(viewer->findChild<QLabel *>("pathLabel")->text().contains(h->path));
+        QVERIFY(viewer->findChild<QLabel *>("pathLabel")->text().contains(h->shownPath()));
     } else {
         QCOMPARE(h->messages.size(), 1);
         const Message &message = h->messages[0];
         QCOMPARE(message.title, kWindowTitle);
         QCOMPARE(message.icon, QMessageBox::Warning);
         QVERIFY2(message.text.startsWith(headline), qPrintable(message.text));
-        QVERIFY2(message.text.contains(h->path), qPrintable(message.text));
+        QVERIFY2(message.text.contains(h->shownPath()), qPrintable(message.text));
         QVERIFY2(message.text.contains(reason), qPrintable(message.text));
         QVERIFY(!h->viewer());
     }
@@ -185,7 +185,7 @@ void TestWindowEditor::openerOutcomeDecidesTheViewer()
     const QLabel *detailLabel = viewer->findChild<QLabel *>("detailLabel");
     QCOMPARE(detailLabel->isVisible(), !detail.isEmpty());
     QCOMPARE(detailLabel->text(), detail);
-    QVERIFY(viewer->findChild<QLabel *>("pathLabel")->text().contains(h->path));
+    QVERIFY(viewer->findChild<QLabel *>("pathLabel")->text().contains(h->shownPath()));
     // Over the main window, where the user looks; placed before it is shown,
     // so within the few pixels of a frame the platform adds then.
     const QPoint offCentre = viewer->frameGeometry().center() - h->window->frameGeometry().center();
@@ -375,7 +375,7 @@ void TestWindowEditor::windowIsUsableWhileTheOpenerRuns()
     } else {
         QCOMPARE(h->messages.size(), 1);
         QVERIFY2(h->messages[0].text.startsWith(headline), qPrintable(h->messages[0].text));
-        QVERIFY(h->messages[0].text.contains(h->path));
+        QVERIFY(h->messages[0].text.contains(h->shownPath()));
         QVERIFY(!h->viewer() || !h->viewer()->isVisible());
     }
 #else

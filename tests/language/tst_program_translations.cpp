@@ -108,9 +108,9 @@ void TestProgramTranslations::englishWindowShowsNoJapanese()
     QCOMPARE(h->messages.size(), 2);
     QCOMPARE(h->messages[0].text, QStringLiteral("Please type a text!"));
     QString failure = h->messages[1].text;
-    QVERIFY2(failure.startsWith(QStringLiteral("The file could not be written!\n") + h->path + QStringLiteral("\n(")),
+    QVERIFY2(failure.startsWith(QStringLiteral("The file could not be written!\n") + h->shownPath() + QStringLiteral("\n(")),
              qPrintable(failure));
-    QVERIFY2(!failure.remove(h->path).contains(kJapanese), qPrintable(failure));
+    QVERIFY2(!failure.remove(h->shownPath()).contains(kJapanese), qPrintable(failure));
     QCOMPARE(blankBannerMessage(QStringLiteral("Symbol")),
              QStringLiteral("Font “Symbol” has no visible glyphs for this text, so the banner is only blanks. "
                             "Please choose another font."));

@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -67,6 +68,8 @@ inline BannerLayout layoutFor(const QString &text, const QString &font, double p
 struct Harness {
     QTemporaryDir dir;
     QString path;
+    // As messages and the viewer show it: in the system's separators.
+    QString shownPath() const { return QDir::toNativeSeparators(path); }
     QList<Message> messages;
     QStringList editorPaths;
     OpenerOutcome editorAnswer; // what the recorded editor launch answers
