@@ -14,9 +14,11 @@
 #include "render/font_substitutes.h"
 #include "engine/glyph_table.h"
 #include "render/image_renderer.h"
+#include "render/platform_rendering.h"
 #include "cli/input_texts.h"
 #include "engine/make_banner.h"
 #include "engine/drawing_failure_message.h"
+#include "engine/missing_glyphs_message.h"
 #include "engine/settings_rules.h"
 #include "cli/stream_text.h"
 #include "cli/terminal.h"
@@ -157,7 +159,7 @@ int runBannerCommand(const BannerOptions &options, TextRenderer &renderer, std::
         return failed(err, opened);
 
     SilentProgress progress;
-    QStringList blankNotices; // a file's, told once it is written
+    QStringList notices; // a file's, told once it is written
     const auto numbered = [&](const QString &message, int lineNumber) {
         return options.readsInput ? atInputLine(message, lineNumber) : message;
     };
@@ -200,7 +202,15 @@ int runBannerCommand(const BannerOptions &options, TextRenderer &renderer, std::
                 blankBannerNotice(settings, {RunOutcome::Completed, darkCells}, renderer.fontFamily())) {
             const QString notice = QStringLiteral("orvendal-banner: %1\n").arg(numbered(*blank, lineNumber));
             if (output.toFile())
-                blankNotices.append(notice);
+                notices.append(notice);
+            else
+                print(err, notice);
+        }
+        if (const QStringList missing = renderer.charactersWithoutGlyphs(text); !missing.isEmpty()) {
+            const QString notice = QStringLiteral("orvendal-banner: %1\n")
+                                       .arg(numbered(missingGlyphsMessage(missing, emojiFontPackage()), lineNumber));
+            if (output.toFile())
+                notices.append(notice);
             else
                 print(err, notice);
         }
@@ -233,7 +243,7 @@ int runBannerCommand(const BannerOptions &options, TextRenderer &renderer, std::
     }
     if (IoResult committed = output.commit(); !committed.ok())
         return failed(err, committed);
-    for (const QString &notice : blankNotices)
+    for (const QString &notice : notices)
         print(err, notice);
     return kExitSuccess;
 }

@@ -7,6 +7,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 namespace orvendal {
 
@@ -49,6 +50,14 @@ public:
     // A picture that could not be had (the memory was refused) gives a view
     // without bits.
     virtual PixelView draw(const QString &text) = 0;
+    // The characters (code points) of `text` that neither the font nor any
+    // installed font it falls back on has, drawn as a box; none where the
+    // renderer cannot tell.
+    virtual QStringList charactersWithoutGlyphs(const QString &text)
+    {
+        (void)text;
+        return {};
+    }
 };
 
 }  // namespace orvendal

@@ -21,6 +21,8 @@
 #include "gui/progress_box.h"
 #include "gui/run_progress.h"
 #include "engine/drawing_failure_message.h"
+#include "engine/missing_glyphs_message.h"
+#include "render/platform_rendering.h"
 #include "engine/settings_rules.h"
 #include "gui/size_choices.h"
 #include "desktop/termination_signals.h"
@@ -376,6 +378,8 @@ void MainWindow::startRun()
     }
     if (const std::optional<QString> blank = blankBannerNotice(settings, outcome.run, renderer.fontFamily()))
         tell(QMessageBox::Information, *blank);
+    if (const QStringList missing = renderer.charactersWithoutGlyphs(settings.text); !missing.isEmpty())
+        tell(QMessageBox::Information, missingGlyphsMessage(missing, emojiFontPackage()));
     // The opener ends when it likes; the window goes on meanwhile.
     m_services.launchEditor(outcome.file.path, [window = QPointer<MainWindow>(this)](const OpenerOutcome &opened) {
         if (window && !opened.ok())

@@ -1,10 +1,13 @@
 #include "render/image_renderer.h"
 
+#include "engine/text_characters.h"
+
 #include "engine/dark_pixel.h"
 #include "engine/twips.h"
 #include "render/font_families.h"
 #include "render/font_substitutes.h"
 #include "render/glyph_bounds.h"
+#include "render/installed_glyphs.h"
 #include "render/emboldened_glyphs.h"
 #include "render/vertical_forms.h"
 
@@ -17,6 +20,8 @@
 #include <QRawFont>
 #include <QScreen>
 #include <QTextLayout>
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstring>
@@ -143,6 +148,20 @@ int ImageRenderer::textWidth(const QString &text)
     probe.setDotsPerMeterY(qRound(kTwipsPerInch / m_resolution.twipsPerPixelY * kInchesPerMetre));
     const QFontMetricsF metrics(m_font, &probe);
     return int(std::ceil(metrics.boundingRect(QRectF(0, 0, 1, 1), kDrawFlags, text).right()));
+}
+
+QStringList ImageRenderer::charactersWithoutGlyphs(const QString &text)
+{
+    // Qt falls back on any installed font for a character the font lacks;
+    // where none holds it, it draws the font's box.
+    QStringList missing;
+    for (const uint codePoint : text.toUcs4()) {
+        const QString character = QString::fromUcs4(reinterpret_cast<const char32_t *>(&codePoint), 1);
+        if (hasVisibleCharacters(character) && !missing.contains(character)
+            && !anyInstalledFontHas(char32_t(codePoint)))
+            missing.append(character);
+    }
+    return missing;
 }
 
 PixelView ImageRenderer::draw(const QString &text)

@@ -29,6 +29,7 @@ public:
     void preparePicture(QSize picture, QSize scanArea) override;
     int textWidth(const QString &text) override;
     PixelView draw(const QString &text) override;
+    QStringList charactersWithoutGlyphs(const QString &text) override;
 
     const QImage &image() const { return m_image; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 namespace orvendal {
 
@@ -17,5 +18,9 @@ QByteArray windowPlatform();
 // Windows the system plugin, whose fonts are the system's (the off-screen
 // one reads only a folder of its own).
 QByteArray headlessPlatform();
+
+// The package that brings emoji where the system may have no font for them:
+// Debian's on Linux; none on Windows, whose own emoji font is always there.
+QString emojiFontPackage();
 
 }  // namespace orvendal

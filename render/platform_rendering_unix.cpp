@@ -12,4 +12,9 @@ QByteArray headlessPlatform()
     return QByteArrayLiteral("offscreen");
 }
 
+QString emojiFontPackage()
+{
+    return QStringLiteral("fonts-noto-color-emoji");
+}
+
 }  // namespace orvendal

@@ -14,4 +14,9 @@ QByteArray headlessPlatform()
     return QByteArrayLiteral("windows:fontengine=freetype:dpiawareness=1");
 }
 
+QString emojiFontPackage()
+{
+    return QString();
+}
+
 }  // namespace orvendal

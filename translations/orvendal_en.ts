@@ -170,6 +170,25 @@ Exit status:
     </message>
 </context>
 <context>
+    <name>MissingGlyphs</name>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>どのフォントにもない文字は四角で描きました：%1．</source>
+        <translation>No installed font has these characters, so they are drawn as boxes: %1.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>絵文字は%1を入れると描けます．</source>
+        <translation> Emoji are drawn once %1 is installed.</translation>
+    </message>
+</context>
+<context>
     <name>OpenerFailureText</name>
     <message>
         <source>開くファイルが見つかりませんでした．</source>

@@ -87,6 +87,12 @@ void TestCommandOutput::outputIsTheEngineBanner_data()
     probe.setFont(fontRequestFor(missing));
     QTest::newRow("missing font names the family used")
         << QStringList{"--font", missing.fontName, "--size", "20", "X"} << missing << probe.fontFamily();
+
+    // A box, the same for every such character: which ones is told.
+    const QString noFont = QStringLiteral("A\U0010FFFD");
+    QTest::newRow("a character no installed font has is named")
+        << QStringList{"--size", "20", noFont} << makeSettings(noFont, 20)
+        << "どのフォントにもない文字は四角で描きました：U+10FFFD（\U0010FFFD）．";
 }
 
 void TestCommandOutput::outputIsTheEngineBanner()

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QMessageBox>
 #include <QTest>
 
 using namespace orvendal;
@@ -49,6 +50,7 @@ private slots:
     void entriesDrawWithTheFaceTheyName_data();
     void entriesDrawWithTheFaceTheyName();
     void facesOfOneNameDrawApart();
+    void emojiWithoutAnEmojiFontAreNamed();
 };
 
 void TestFontList::initTestCase()
@@ -151,6 +153,22 @@ void TestFontList::facesOfOneNameDrawApart()
     const QString fallback = QFontInfo(QFont(QStringLiteral("Odd [Bracket] Face"))).family();
     QVERIFY(fallback != QStringLiteral("Odd [Bracket] Face"));
     QVERIFY(engineBanner(settingsWith("Odd [Bracket] Face")) != engineBanner(settingsWith(fallback)));
+}
+
+void TestFontList::emojiWithoutAnEmojiFontAreNamed()
+{
+    // This catalogue has no emoji font, as a system without fonts-noto-color-emoji:
+    // both draw as the same box, and the user is told which they were.
+    auto h = makeHarness();
+    QVERIFY(h);
+    h->setText("textBox", QStringLiteral("A🍣🦀"));
+    h->setSize(20);
+    h->run();
+    QCOMPARE(h->editorPaths.size(), 1);
+    QCOMPARE(h->messages.size(), 1);
+    QCOMPARE(h->messages[0].icon, QMessageBox::Information);
+    QCOMPARE(h->messages[0].text, QStringLiteral("どのフォントにもない文字は四角で描きました：U+1F363（🍣）、U+1F980（🦀）．"
+                                                 "絵文字はfonts-noto-color-emojiを入れると描けます．"));
 }
 
 QTEST_MAIN(TestFontList)

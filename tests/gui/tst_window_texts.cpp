@@ -408,15 +408,17 @@ void TestWindowTexts::replacementIsWrittenWhole()
 void TestWindowTexts::missingGlyphsStillDraw_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("Hangul, from a fallback font") << QStringLiteral("한");
-    QTest::newRow("Devanagari, in no installed font") << QStringLiteral("क");
-    QTest::newRow("private use, in no font") << QStringLiteral("\uE000");
-    QTest::newRow("last plane's last code point") << QStringLiteral("\U0010FFFD");
+    QTest::addColumn<QString>("named"); // in the notice of what no font has
+    QTest::newRow("Hangul, in no installed font") << QStringLiteral("한") << "U+D55C（한）";
+    QTest::newRow("Devanagari, in no installed font") << QStringLiteral("क") << "U+0915（क）";
+    QTest::newRow("private use, in no font") << QStringLiteral("\uE000") << "U+E000（\uE000）";
+    QTest::newRow("last plane's last code point") << QStringLiteral("\U0010FFFD") << "U+10FFFD（\U0010FFFD）";
 }
 
 void TestWindowTexts::missingGlyphsStillDraw()
 {
     QFETCH(QString, text);
+    QFETCH(QString, named);
 
     auto h = makeHarness();
     QVERIFY(h);
@@ -424,7 +426,8 @@ void TestWindowTexts::missingGlyphsStillDraw()
     h->setSize(20);
     h->choose("horizontalBox", false);
     h->run();
-    QVERIFY2(h->messages.isEmpty(), qPrintable(h->messages.value(0).text));
+    QCOMPARE(h->messages.size(), 1);
+    QCOMPARE(h->messages[0].text, QStringLiteral("どのフォントにもない文字は四角で描きました：%1．").arg(named));
     QCOMPARE(h->editorPaths.size(), 1);
 
     const BannerLayout layout = layoutFor("A" + text, h->fontName(), 20, false, false, false);
