@@ -88,11 +88,14 @@ void TestCommandOutput::outputIsTheEngineBanner_data()
     QTest::newRow("missing font names the family used")
         << QStringList{"--font", missing.fontName, "--size", "20", "X"} << missing << probe.fontFamily();
 
-    // A box, the same for every such character: which ones is told.
+    // A box, the same for every such character: which ones is told, where
+    // fontconfig can be asked (Windows' fonts are not).
+#ifndef Q_OS_WIN
     const QString noFont = QStringLiteral("A\U0010FFFD");
     QTest::newRow("a character no installed font has is named")
         << QStringList{"--size", "20", noFont} << makeSettings(noFont, 20)
         << "どのフォントにもない文字は四角で描きました：U+10FFFD（\U0010FFFD）．";
+#endif
 }
 
 void TestCommandOutput::outputIsTheEngineBanner()

@@ -426,8 +426,16 @@ void TestWindowTexts::missingGlyphsStillDraw()
     h->setSize(20);
     h->choose("horizontalBox", false);
     h->run();
-    QCOMPARE(h->messages.size(), 1);
-    QCOMPARE(h->messages[0].text, QStringLiteral("どのフォントにもない文字は四角で描きました：%1．").arg(named));
+#ifdef Q_OS_WIN
+    // Windows' fonts are not asked which characters they hold: no notice there.
+    named.clear();
+#endif
+    if (named.isEmpty()) {
+        QVERIFY2(h->messages.isEmpty(), qPrintable(h->messages.value(0).text));
+    } else {
+        QCOMPARE(h->messages.size(), 1);
+        QCOMPARE(h->messages[0].text, QStringLiteral("どのフォントにもない文字は四角で描きました：%1．").arg(named));
+    }
     QCOMPARE(h->editorPaths.size(), 1);
 
     const BannerLayout layout = layoutFor("A" + text, h->fontName(), 20, false, false, false);
