@@ -2,15 +2,19 @@
 # and, on Windows, one .ico the executables carry, which Explorer and the
 # Start menu show. A PNG costs the window a fraction of what parsing and
 # drawing the SVG did while it starts, and Windows has no SVG image plugin.
-# Defines ORVENDAL_WINDOW_ICON_PNGS (the sizes the windows carry: X11 is
-# handed every one of them while the window starts), ORVENDAL_ICON_ICO on
-# Windows (every size), and the target orvendal_icons that makes them.
+# Defines ORVENDAL_ICON_SIZES and ORVENDAL_ICON_DIR (orvendal-SIZE.png for
+# each, installed into the icon theme beside the SVG),
+# ORVENDAL_WINDOW_ICON_PNGS (the sizes the windows carry: X11 is handed every
+# one of them while the window starts), ORVENDAL_ICON_ICO on Windows (every
+# size), and the target orvendal_icons that makes them all.
 find_program(ORVENDAL_RSVG_CONVERT rsvg-convert REQUIRED)  # librsvg2-bin
 set(_svg ${PROJECT_SOURCE_DIR}/data/${ORVENDAL_APP_ID}.svg)
-set(_dir ${PROJECT_BINARY_DIR}/icons)
+set(ORVENDAL_ICON_DIR ${PROJECT_BINARY_DIR}/icons)
+set(_dir ${ORVENDAL_ICON_DIR})
+set(ORVENDAL_ICON_SIZES 16 24 32 48 64 128 256)
 set(_pngs)
 set(ORVENDAL_WINDOW_ICON_PNGS)
-foreach(size 16 24 32 48 64 128 256)
+foreach(size IN LISTS ORVENDAL_ICON_SIZES)
   set(_png ${_dir}/orvendal-${size}.png)
   add_custom_command(OUTPUT ${_png}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${_dir}
@@ -21,7 +25,7 @@ foreach(size 16 24 32 48 64 128 256)
     list(APPEND ORVENDAL_WINDOW_ICON_PNGS ${_png})
   endif()
 endforeach()
-set(_icon_files ${ORVENDAL_WINDOW_ICON_PNGS})
+set(_icon_files ${_pngs})
 if(WIN32)
   find_program(ORVENDAL_ICOTOOL icotool REQUIRED)  # icoutils
   # The largest kept as PNG inside the .ico, as Windows reads it, not as a bitmap four times its size.
@@ -33,4 +37,4 @@ if(WIN32)
   list(APPEND _icon_files ${ORVENDAL_ICON_ICO})
 endif()
 # Made before the window's resources and the programs' resource scripts use them.
-add_custom_target(orvendal_icons DEPENDS ${_icon_files})
+add_custom_target(orvendal_icons ALL DEPENDS ${_icon_files})

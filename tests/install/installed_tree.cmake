@@ -2,7 +2,8 @@
 # there what it looks for: both programs, the launcher, the icon it names,
 # the metainfo (validated as a software centre reads the tree), the manual
 # pages, the completion and the documents.
-# Variables: BUILD_DIR, PREFIX, APP_ID, APPSTREAMCLI (empty when not installed).
+# Variables: BUILD_DIR, PREFIX, APP_ID, ICON_SIZES (the PNGs beside the SVG),
+# APPSTREAMCLI (empty when not installed).
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
     OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
@@ -12,8 +13,8 @@ set(expected
     bin/orvendal-banner
     share/applications/${APP_ID}.desktop
     share/metainfo/${APP_ID}.metainfo.xml
-    share/man/man1/orvendal.1.gz
-    share/man/man1/orvendal-banner.1.gz
+    share/man/man1/orvendal.1
+    share/man/man1/orvendal-banner.1
     share/bash-completion/completions/orvendal-banner
     share/doc/orvendal/README.md
     share/doc/orvendal/copyright)
@@ -29,6 +30,11 @@ string(REPLACE "Icon=" "" icon "${icon}")
 if(NOT EXISTS "${PREFIX}/share/icons/hicolor/scalable/apps/${icon}.svg")
   list(APPEND missing "share/icons/hicolor/scalable/apps/${icon}.svg (the launcher's Icon=${icon})")
 endif()
+foreach(size IN LISTS ICON_SIZES)
+  if(NOT EXISTS "${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${icon}.png")
+    list(APPEND missing "share/icons/hicolor/${size}x${size}/apps/${icon}.png")
+  endif()
+endforeach()
 if(missing)
   list(JOIN missing "\n  " missing)
   message(FATAL_ERROR "Not installed:\n  ${missing}")
