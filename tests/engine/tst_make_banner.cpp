@@ -4,6 +4,7 @@
 #include "engine/make_banner.h"
 #include "recording_sinks.h"
 #include "engine/text_renderer.h"
+#include "test_fonts.h"
 
 #include <QTest>
 
@@ -95,6 +96,7 @@ class TestMakeBanner : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void twentyPointsOneCharacter();
     void boldWidensTheScan();
     void eachPixelIsReadIntoItsOwnCell();
@@ -118,6 +120,13 @@ private slots:
     void agreesWithTheReference_data();
     void agreesWithTheReference();
 };
+
+void TestMakeBanner::initTestCase()
+{
+    // The fake renderer takes any name; the reference rows draw with these.
+    const QByteArray lacking = lackingFamilies({"IPAGothic", "DejaVu Sans"});
+    QVERIFY2(lacking.isEmpty(), lacking.constData());
+}
 
 void TestMakeBanner::twentyPointsOneCharacter()
 {

@@ -4,6 +4,7 @@
 #include "engine_banner.h"
 #include "render/font_families.h"
 #include "render/image_renderer.h"
+#include "test_fonts.h"
 
 #include <QFile>
 #include <QPainter>
@@ -103,6 +104,7 @@ class TestImageRenderer : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void startsWithTheDefaultGothicMatchedToAnInstalledFamily();
     void windowsFontNamesMatchInstalledFamilies_data();
     void windowsFontNamesMatchInstalledFamilies();
@@ -125,6 +127,12 @@ private slots:
     void resolutionIsTheScreensUnlessTold_data();
     void resolutionIsTheScreensUnlessTold();
 };
+
+void TestImageRenderer::initTestCase()
+{
+    const QByteArray lacking = lackingFamilies({"IPAGothic", "IPAPGothic", "DejaVu Sans"});
+    QVERIFY2(lacking.isEmpty(), lacking.constData());
+}
 
 void TestImageRenderer::startsWithTheDefaultGothicMatchedToAnInstalledFamily()
 {
@@ -202,6 +210,7 @@ void TestImageRenderer::touchedHoldsAllInk()
     QFETCH(bool, italic);
     ImageRenderer renderer;
     renderer.setFont(fontOf(family, 40, bold, italic));
+    QCOMPARE(renderer.fontFamily(), family);
     // Nothing clips the drawing: the scan reads all of the picture.
     renderer.preparePicture(QSize(267, 67), QSize(267, 67));
     const PixelView view = renderer.draw(text);

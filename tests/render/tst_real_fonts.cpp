@@ -9,6 +9,7 @@
 #include "render/image_renderer.h"
 #include "gui/size_choices.h"
 #include "engine/text_characters.h"
+#include "test_fonts.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -106,8 +107,12 @@ void TestRealFonts::fontsOfEveryKind()
     QFETCH(QString, font);
     QFETCH(bool, installed);
     QFETCH(bool, horizontal);
-    if (QFontDatabase::hasFamily(font) != installed)
-        QSKIP("this machine's fonts differ");
+    if (installed) {
+        const QByteArray lacking = lackingFamilies({font});
+        QVERIFY2(lacking.isEmpty(), lacking.constData());
+    } else {
+        QVERIFY2(!QFontDatabase::hasFamily(font), qPrintable(font + QStringLiteral(" is installed: this row needs a missing font")));
+    }
 
     BannerSettings settings;
     settings.text = QStringLiteral("Wg口Æ");
