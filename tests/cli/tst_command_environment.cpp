@@ -2,6 +2,7 @@
 // one, ignores the desktop's scaling and stays quiet on standard error.
 
 #include "command_fixtures.h"
+#include "test_fonts.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -15,6 +16,7 @@ class TestCommandEnvironment : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void runsWhateverTheDisplaySettings_data();
     void runsWhateverTheDisplaySettings();
     void sameBytesWhateverTheDisplay_data();
@@ -22,6 +24,13 @@ private slots:
     void quietStandardError_data();
     void quietStandardError();
 };
+
+void TestCommandEnvironment::initTestCase()
+{
+    // The runs below name these families; the command sees the fonts this process does.
+    const QByteArray lacking = orvendal::testing::lackingFamilies({"IPAGothic", "DejaVu Sans"});
+    QVERIFY2(lacking.isEmpty(), lacking.constData());
+}
 
 void TestCommandEnvironment::runsWhateverTheDisplaySettings_data()
 {

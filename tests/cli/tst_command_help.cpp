@@ -1,6 +1,7 @@
 // --help and --version, and that every option the help offers works.
 
 #include "command_fixtures.h"
+#include "test_fonts.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -47,12 +48,20 @@ class TestCommandHelp : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void helpAndVersion_data();
     void helpAndVersion();
     void everyOptionTheHelpOffersWorks_data();
     void everyOptionTheHelpOffersWorks();
     void helpOffersNoOtherOptions();
 };
+
+void TestCommandHelp::initTestCase()
+{
+    // A run below names it; the command sees the fonts this process does.
+    const QByteArray lacking = orvendal::testing::lackingFamilies({"DejaVu Sans"});
+    QVERIFY2(lacking.isEmpty(), lacking.constData());
+}
 
 void TestCommandHelp::helpAndVersion_data()
 {

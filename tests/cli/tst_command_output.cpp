@@ -8,6 +8,7 @@
 #include "file_contents.h"
 #include "render/image_renderer.h"
 #include "engine/make_banner.h"
+#include "test_fonts.h"
 
 #include <QProcessEnvironment>
 #include <QStringDecoder>
@@ -21,6 +22,7 @@ class TestCommandOutput : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void outputIsTheEngineBanner_data();
     void outputIsTheEngineBanner();
     void blankBannerIsReported_data();
@@ -31,6 +33,13 @@ private slots:
     void fullWidthReplacement_data();
     void fullWidthReplacement();
 };
+
+void TestCommandOutput::initTestCase()
+{
+    // The runs below name these families; the command sees the fonts this process does.
+    const QByteArray lacking = orvendal::testing::lackingFamilies({"IPAGothic", "DejaVu Sans", "Standard Symbols PS"});
+    QVERIFY2(lacking.isEmpty(), lacking.constData());
+}
 
 void TestCommandOutput::outputIsTheEngineBanner_data()
 {

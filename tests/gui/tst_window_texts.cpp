@@ -5,6 +5,7 @@
 #include "file_contents.h"
 #include "main_window_harness.h"
 #include "engine/text_characters.h"
+#include "test_fonts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -47,6 +48,7 @@ class TestWindowTexts : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void charactersAreDrawnWhole_data();
     void charactersAreDrawnWhole();
     void limitsCountWhatTheUserSees_data();
@@ -65,6 +67,12 @@ private slots:
     void missingGlyphsStillDraw_data();
     void missingGlyphsStillDraw();
 };
+
+void TestWindowTexts::initTestCase()
+{
+    const QByteArray lacking = orvendal::testing::lackingFamilies({"IPAGothic", "Standard Symbols PS"});
+    QVERIFY2(lacking.isEmpty(), lacking.constData());
+}
 
 void TestWindowTexts::charactersAreDrawnWhole_data()
 {
