@@ -1,49 +1,49 @@
 #!/usr/bin/env bash
-# Builds the Debian packages from debian/ with dpkg-buildpackage on Debian 12:
-# installs the build dependencies, builds a copy of the tree, runs the tests
-# (DEB_BUILD_OPTIONS=nocheck skips them), and leaves the .debs with their
-# .changes and .buildinfo in dist/. JOBS sets the parallel jobs (default: all cores).
+# Builds the Debian source and binary packages from debian/ with
+# dpkg-buildpackage on Debian 12: installs the build dependencies, makes the
+# upstream tarball from git (the tag vVERSION when there is one, else the
+# commit checked out; debian/ is left out of it, .gitattributes), builds from
+# it and debian/ in a folder of its own, runs the tests (DEB_BUILD_OPTIONS=
+# nocheck skips them), checks the results with lintian, and leaves the .dsc,
+# the tarballs, the .debs, .changes and .buildinfo in dist/.
+# JOBS sets the parallel jobs (default: all cores).
 # Exit status 100: neither root nor sudo; it printed what to run as root.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then
-  if ! command -v sudo >/dev/null 2>&1; then
-    # As scripts/setup.sh does: the command root has to run, and apt-get's
-    # own status for an install that cannot happen.
-    echo "$0: installing the build dependencies needs root (there is no sudo). Run this as root, then start again:" >&2
-    echo "  apt-get update && apt-get install -y --no-install-recommends build-essential dpkg-dev debhelper" \
-      "&& apt-get build-dep -y --no-install-recommends $root" >&2
-    exit 100
-  fi
-  sudo="sudo"
-fi
+. "$root/scripts/packages.sh"
 
 # Under nocheck, the nocheck profile too, which leaves out the tests' Build-Depends.
-apt_profiles=()
+profiles=()
 build_profiles=()
 case " ${DEB_BUILD_OPTIONS:-} " in
-  *" nocheck "*) apt_profiles=(-P nocheck); build_profiles=(--build-profiles=nocheck) ;;
+  *" nocheck "*) profiles=(nocheck); build_profiles=(--build-profiles=nocheck) ;;
 esac
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-  build-essential dpkg-dev debhelper
-# The Build-Depends, read from debian/control.
-DEBIAN_FRONTEND=noninteractive $sudo apt-get build-dep -y -qq --no-install-recommends \
-  "${apt_profiles[@]}" "$root"
+mapfile -t build_depends < <(control_packages Build-Depends "${profiles[@]}" | grep -vx debhelper-compat)
+install_packages build-essential dpkg-dev debhelper git lintian "${build_depends[@]}"
 
-# dpkg-buildpackage writes beside the source tree, so the tree is built as a copy.
 version=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Version)
+upstream=${version%-*}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-src="$work/orvendal-${version%-*}"
-mkdir "$src"
-tar -C "$root" --exclude=./.git --exclude='./build*' --exclude=./dist \
-  --exclude=./debian/.debhelper --exclude='./obj-*' -cf - . | tar -C "$src" -xf -
-(cd "$src" && dpkg-buildpackage -us -uc -b -j"${JOBS:-$(nproc)}" "${build_profiles[@]}")
+tag=v$upstream
+if git -C "$root" rev-parse -q --verify "refs/tags/$tag" >/dev/null; then
+  commit=$tag
+else
+  commit=HEAD
+  echo "No tag $tag: the upstream tarball is made from $(git -C "$root" rev-parse --short HEAD)" >&2
+fi
+orig=$work/orvendal_$upstream.orig.tar.gz
+git -C "$root" archive --format=tar.gz --prefix="orvendal-$upstream/" -o "$orig" "$commit"
+tar -C "$work" -xzf "$orig"
+src=$work/orvendal-$upstream
+# The packaging as it is in the tree, edits included.
+cp -a "$root/debian" "$src/debian"
+rm -rf "$src/debian/.debhelper" "$src"/debian/tmp "$src/debian/orvendal"
+(cd "$src" && dpkg-buildpackage -us -uc -j"${JOBS:-$(nproc)}" "${build_profiles[@]}")
+lintian --fail-on error,warning "$work"/orvendal_"$version"_*.changes
 
 mkdir -p "$root/dist"
-for file in "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo; do
+for file in "$work"/*.dsc "$work"/*.tar.* "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo; do
   cp -f "$file" "$root/dist/"
   echo "dist/$(basename "$file")"
 done

@@ -5,14 +5,17 @@
 # Installs what it needs (apt-get, through sudo when not root; without root or
 # sudo it prints the command and stops with status 100), and builds Qt and
 # HarfBuzz for Windows from Debian's source once, cached outside the clone.
-# Usage: scripts/windows.sh [BUILD_DIR]   (default: build-windows-release)
+# Usage: scripts/windows.sh [BUILD_DIR [extra cmake arguments]]
+#   (default: build-windows-release, without the tests; scripts/test.sh adds
+#   -DBUILD_TESTING=ON and packs the same programs its suites ran)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/windows/common.sh"
 build_dir=${1:-$root/build-windows-release}
+shift || true
 
 packages=(
-  cmake ninja-build pkg-config
+  cmake ninja-build pkgconf
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools  # moc, rcc, lrelease run on the host
   unicode-data            # East Asian Width, read at build time
@@ -20,7 +23,7 @@ packages=(
   qt6-translations-l10n   # Qt's own words in Japanese, shipped beside the programs
   nsis zip
 )
-windows_install_packages "${packages[@]}"
+install_packages "${packages[@]}"
 
 start=$SECONDS
 qt=$("$root/scripts/windows/qt.sh")
@@ -32,7 +35,7 @@ jobs=${ORVENDAL_JOBS:-$(nproc)}
 cmake -S "$root" -B "$build_dir" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$root/scripts/windows/mingw-w64-x86_64.cmake" \
   -DCMAKE_PREFIX_PATH="$qt;$harfbuzz" \
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DORVENDAL_BENCH=OFF >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DORVENDAL_BENCH=OFF "$@" >/dev/null
 cmake --build "$build_dir" --parallel "$jobs"
 echo "Orvendal for Windows built in $((SECONDS - start)) s" >&2
 

@@ -1,4 +1,5 @@
 # Helpers the Windows build scripts share; sourced, not run.
+. "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/packages.sh"
 
 # Where built dependencies are kept: outside the clone, so a fresh clone or
 # `git clean` does not cost another Qt build.
@@ -6,29 +7,10 @@ windows_cache_root() {
   echo "${ORVENDAL_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orvendal}"
 }
 
-windows_sudo() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
-# Installs the Debian packages given that are not installed yet.
+# The name the Qt and HarfBuzz recipes call it by; their text is their
+# cache key, so it stays.
 windows_install_packages() {
-  local missing=() package
-  for package in "$@"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  if [ "$(id -u)" -ne 0 ] && ! command -v sudo >/dev/null 2>&1; then
-    # Nothing here can become root: say what root has to run, and stop with
-    # apt-get's own status for an install that could not happen.
-    echo "$0: these packages are missing, and installing them needs root (there is no sudo):" >&2
-    echo "  ${missing[*]}" >&2
-    echo "Run this as root, then start again:" >&2
-    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
-    exit 100
-  fi
-  echo "Installing: ${missing[*]}" >&2
-  windows_sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive windows_sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+  install_packages "$@"
 }
 
 # apt-get source needs source entries; they mirror the system's own binary
@@ -46,8 +28,8 @@ windows_ensure_deb_src() {
   fi
   echo "Adding deb-src entries beside $sources" >&2
   # Each stanza again, as a source one; comments and Signed-By stay.
-  sed -E 's/^Types:.*/Types: deb-src/' "$sources" | windows_sudo tee "$added" >/dev/null
-  windows_sudo apt-get update -qq
+  sed -E 's/^Types:.*/Types: deb-src/' "$sources" | as_root tee "$added" >/dev/null
+  as_root apt-get update -qq
 }
 
 # A short key for a recipe: the hash of its files' contents and of any extra
