@@ -67,8 +67,7 @@ void TestBannerFile::fullWidthReplacementIsEncoded()
     QVERIFY(writeBanner(path, {QStringLiteral(" ＠＠ ")}).ok());
 #ifdef Q_OS_WIN
     // The ANSI code page: Shift_JIS on a Japanese Windows.
-    if (GetACP() != 932)
-        QSKIP("The ANSI code page is not 932 (the test is run with LANG=ja_JP.UTF-8 under Wine)");
+    QVERIFY2(GetACP() == 932, "the ANSI code page is not 932: under Wine, LANG=ja_JP.UTF-8 has no locale behind it");
     QCOMPARE(fileContents(path), QByteArray(" \x81\x97\x81\x97 \r\n")); // U+FF20 in CP932
 #else
     QCOMPARE(fileContents(path), QByteArray(" \xEF\xBC\xA0\xEF\xBC\xA0 \r\n")); // U+FF20 in UTF-8

@@ -70,7 +70,7 @@ private slots:
 
 void TestWindowTexts::initTestCase()
 {
-    const QByteArray lacking = orvendal::testing::lackingFamilies({"IPAGothic", "Standard Symbols PS"});
+    const QByteArray lacking = orvendal::testing::lackingFamilies({"Standard Symbols PS"});
     QVERIFY2(lacking.isEmpty(), lacking.constData());
 }
 
@@ -286,8 +286,7 @@ void TestWindowTexts::blankBannerIsToldAfterTheRun()
     const QString symbols = QStringLiteral("Standard Symbols PS [URW ]");
     auto *fonts = h->control<QComboBox>("fontList");
     const int index = fonts->findText(QStringLiteral("Standard Symbols PS"));
-    if (index < 0)
-        QSKIP("needs fonts-urw-base35");
+    QVERIFY(index >= 0);
     fonts->setCurrentIndex(index);
     h->setText("textBox", QStringLiteral("日本"));
     h->setSize(20);

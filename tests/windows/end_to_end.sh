@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows setup end to end, under Wine on Xvfb in a Japanese locale, in a
-# Wine prefix and a home of its own:
+# Wine prefix and a home of its own (scripts/windows/wine.sh run):
 #   the setup installs silently into the per-user Programs folder, with its
 #   Start menu entries in Japanese; the installed window starts, a text
 #   pasted through the clipboard (xdotool type mangles Japanese under Wine)
@@ -18,28 +18,17 @@ setup=$(realpath "$1")
 linux_command=${2:-}
 [ -z "$linux_command" ] || linux_command=$(realpath "$linux_command")
 
-if [ -z "${ORVENDAL_E2E_INSIDE:-}" ]; then
-  windows_install_packages xvfb xauth xdotool xclip wine wine64 locales gcc-mingw-w64-x86-64-posix
-  "$root/scripts/windows/wine.sh" locale ja_JP.UTF-8
-  scratch=$(mktemp -d)
-  trap 'rm -rf "$scratch"' EXIT
-  # A home of its own: Wine links the prefix's Documents to the home's.
-  mkdir -p "$scratch/home"
-  export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/.config
-  export WINEPREFIX=$scratch/prefix
-  export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
-  unset DISPLAY
-  "$root/scripts/windows/wine.sh" prefix "$WINEPREFIX" >/dev/null
-  mkdir -p "$scratch/recorder"
-  x86_64-w64-mingw32-gcc-posix -O2 -municode -o "$scratch/recorder/notepad.exe" "$here/notepad_recorder.c" -lshell32 2>/dev/null ||
-    x86_64-w64-mingw32-gcc-posix -O2 -o "$scratch/recorder/notepad.exe" "$here/notepad_recorder.c" -lshell32
-  status=0
-  ORVENDAL_E2E_INSIDE=1 ORVENDAL_E2E_SCRATCH=$scratch \
-    "$root/scripts/windows/wine.sh" run "$0" "$setup" "$linux_command" || status=$?
-  exit $status
+# In a Wine of its own (a fresh prefix and home, its own X server), in a
+# Japanese locale.
+if [ -z "${ORVENDAL_WINE_RUN:-}" ]; then
+  install_packages xvfb xdotool xclip wine wine64 gcc-mingw-w64-x86-64-posix
+  LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 exec "$root/scripts/windows/wine.sh" run "$0" "$setup" "$linux_command"
 fi
 
-scratch=$ORVENDAL_E2E_SCRATCH
+scratch=$ORVENDAL_WINE_RUN/end_to_end
+mkdir -p "$scratch/recorder"
+x86_64-w64-mingw32-gcc-posix -O2 -municode -o "$scratch/recorder/notepad.exe" "$here/notepad_recorder.c" -lshell32 2>/dev/null ||
+  x86_64-w64-mingw32-gcc-posix -O2 -o "$scratch/recorder/notepad.exe" "$here/notepad_recorder.c" -lshell32
 wine64=/usr/lib/wine/wine64
 [ -x "$wine64" ] || wine64=$(command -v wine64)
 fail() { echo "end_to_end: FAIL: $*" >&2; exit 1; }
