@@ -15,6 +15,11 @@
 
 #include <memory>
 
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+
 using orvendal::testing::AccessibleNode;
 using orvendal::testing::AccessibleRef;
 using orvendal::testing::AtspiReader;
@@ -88,6 +93,10 @@ void TestScreenReader::initTestCase()
     if (!QFile::exists(QStringLiteral("/usr/share/dbus-1/services/org.a11y.Bus.service")))
         QSKIP("needs at-spi2-core");
     QVERIFY(m_home.isValid());
+    // The session's services (at-spi-bus-launcher, its bus, the registry)
+    // outlive the session's daemon by a moment; they are reaped here, not
+    // left to an init that may not.
+    QVERIFY(::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0);
     // Everything the session and its services write stays in the test's folder.
     QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("runtime")));
     QVERIFY(QFile::setPermissions(m_home.filePath(QStringLiteral("runtime")),
@@ -167,6 +176,14 @@ void TestScreenReader::cleanupTestCase()
     stop(m_session);
     stop(m_windowManager);
     stop(m_server);
+    QTest::qWaitFor(
+        [] {
+            pid_t reaped = 0;
+            while ((reaped = ::waitpid(-1, nullptr, WNOHANG)) > 0) {
+            }
+            return reaped < 0 && errno == ECHILD; // 0: some have yet to end
+        },
+        kTimeout);
 }
 
 std::optional<AccessibleNode> TestScreenReader::waitFor(const QString &role, const QString &name)
