@@ -1,10 +1,14 @@
 #include "cli/banner_rows.h"
 
 #include "engine/banner_layout.h"
-#include "engine/settings_rules.h"
+#include "engine/banner_settings.h"
+#include "engine/glyph_table.h"
 #include "engine/text_characters.h"
+#include "engine/text_renderer.h"
 
 #include <QTextBoundaryFinder>
+
+#include <algorithm>
 
 namespace orvendal {
 
@@ -30,23 +34,41 @@ int bannerColumns(const LayoutInput &input, int cellColumns)
     return computeBannerLayout(input).columnCount() * cellColumns;
 }
 
-int charactersThatFit(LayoutInput input, int cellColumns, int width)
+int drawnBannerColumns(const BannerSettings &settings, TextRenderer &renderer)
 {
-    int fit = 0;
-    for (int count = 1; count <= kMaxTextCharacters; ++count) {
-        input.characterCount = count;
-        if (bannerColumns(input, cellColumns) > width)
-            break;
-        fit = count;
+    const int cellColumns = glyphTableFor(settings).cellColumns(settings.ambiguousWidth);
+    const QStringList characters = splitCharacters(settings.text);
+    if (settings.horizontal) {
+        const BannerLayout layout = bannerLayoutFor(settings, int(characters.size()), renderer.resolution());
+        return layout.columnsHolding(renderer.textWidth(settings.text)) * cellColumns;
     }
-    return fit;
+    // Each character a block of its own, as wide as its drawing reaches.
+    const BannerLayout block = bannerLayoutFor(settings, 1, renderer.resolution());
+    int widest = block.columnCount();
+    for (const QString &character : characters)
+        widest = std::max(widest, block.columnsHolding(renderer.textWidth(character)));
+    return widest * cellColumns;
 }
 
-QStringList wrapIntoRows(const QString &text, int maxCharacters)
+std::optional<TooWideCharacter> firstCharacterWiderThan(BannerSettings settings, TextRenderer &renderer, int width)
+{
+    const QStringList characters = splitCharacters(settings.text);
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        settings.text = characters[i];
+        if (const int columns = drawnBannerColumns(settings, renderer); columns > width)
+            return TooWideCharacter{int(i) + 1, characters[i], columns};
+    }
+    return std::nullopt;
+}
+
+QStringList wrapIntoRows(const QString &text, const std::function<bool(const QString &row)> &fits)
 {
     const QStringList characters = splitCharacters(text);
     const qsizetype count = characters.size();
-    if (count <= maxCharacters || maxCharacters < 1)
+    const auto rowFits = [&](qsizetype first, qsizetype end) {
+        return fits(characters.mid(first, end - first).join(QString()));
+    };
+    if (count <= 1 || rowFits(0, count))
         return {text};
 
     // Where a row may end: before character i, at a line-break opportunity
@@ -66,13 +88,20 @@ QStringList wrapIntoRows(const QString &text, int maxCharacters)
     qsizetype first = 0;
     while (first < count) {
         qsizetype end = count;
-        if (count - first > maxCharacters) {
+        // The last row is drawn as it is, with any spaces at its end.
+        if (!rowFits(first, count)) {
+            // A word longer than a row: as many characters as fit, at least one.
+            end = first + 1;
+            while (end < count && rowFits(first, end + 1))
+                ++end;
             // The last break whose row, without its spaces, still fits.
-            end = first + maxCharacters; // a word longer than a row
             for (qsizetype at = first + 1; at < count; ++at) {
-                if (trimmedEnd(characters, first, at) - first > maxCharacters)
+                const qsizetype trimmed = trimmedEnd(characters, first, at);
+                if (trimmed == first)
+                    continue;
+                if (!rowFits(first, trimmed))
                     break;
-                if (breakBefore[at] && trimmedEnd(characters, first, at) > first)
+                if (breakBefore[at])
                     end = at;
             }
         }

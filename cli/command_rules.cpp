@@ -45,6 +45,15 @@ std::optional<QString> checkFit(int width, int characterColumns)
     return std::nullopt;
 }
 
+QString characterWiderThanWidthMessage(int width, int position, const QString &character, int characterColumns)
+{
+    return BannerCommand::tr("幅%1桁では狭すぎます！文字列の%2文字目「%3」には%4桁要ります．")
+        .arg(width)
+        .arg(position)
+        .arg(character)
+        .arg(characterColumns);
+}
+
 std::optional<QString> checkDotsPerInch(int dotsPerInch)
 {
     if (dotsPerInch < kMinDotsPerInch || dotsPerInch > kMaxDotsPerInch)

@@ -27,6 +27,9 @@ std::optional<QString> checkWidth(int columns);
 QString widthGivenTwiceMessage();
 // Whether one character, `characterColumns` wide, fits `width` columns.
 std::optional<QString> checkFit(int width, int characterColumns);
+// The character at `position` (from 1) of a text, whose banner alone is
+// `characterColumns` wide as it is drawn, does not fit `width` columns.
+QString characterWiderThanWidthMessage(int width, int position, const QString &character, int characterColumns);
 std::optional<QString> checkDotsPerInch(int dotsPerInch);
 
 // What is said of a line of standard input, numbered from 1.

@@ -30,8 +30,6 @@
 #include <QList>
 #include <QString>
 
-#include <variant>
-
 namespace orvendal {
 
 namespace {
@@ -54,18 +52,15 @@ int failed(std::FILE *err, const IoResult &result)
     return kExitFailed;
 }
 
-// How many characters a row of banners may hold: as many as a text may
-// have without a width, or a refusal when not even one fits it.
-std::variant<int, QString> charactersPerRow(const BannerSettings &settings, const Resolution &resolution,
-                                            std::optional<int> width)
+// Refused before anything is read when the width cannot hold even a
+// character an em wide; nothing when there is no width or it can.
+std::optional<QString> checkWidthHoldsACharacter(const BannerSettings &settings, const Resolution &resolution,
+                                                  std::optional<int> width)
 {
     if (!width)
-        return kMaxTextCharacters;
+        return std::nullopt;
     const int cellColumns = glyphTableFor(settings).cellColumns(settings.ambiguousWidth);
-    const LayoutInput oneCharacter = layoutInputFor(settings, 1, resolution);
-    if (std::optional<QString> refused = checkFit(*width, bannerColumns(oneCharacter, cellColumns)))
-        return *refused;
-    return charactersThatFit(oneCharacter, cellColumns, *width);
+    return checkFit(*width, bannerColumns(layoutInputFor(settings, 1, resolution), cellColumns));
 }
 
 int refuse(std::FILE *err, const QString &refusal)
@@ -142,8 +137,7 @@ int runBannerCommand(const BannerOptions &options, TextRenderer &renderer, std::
     // Every refusal of the options before anything is written; the width's
     // before the input is read, which may be long.
     const std::optional<int> width = options.terminalWidth ? terminalColumns() : options.width;
-    const std::variant<int, QString> perRow = charactersPerRow(settings, renderer.resolution(), width);
-    if (const auto *refused = std::get_if<QString>(&perRow))
+    if (const std::optional<QString> refused = checkWidthHoldsACharacter(settings, renderer.resolution(), width))
         return refuse(err, *refused);
 
     // Told before the first banner: a stream of them may never end.
@@ -174,14 +168,25 @@ int runBannerCommand(const BannerOptions &options, TextRenderer &renderer, std::
     };
     // One text's banner, in rows when a width is asked for; nothing when it went out.
     const auto makeBannerOf = [&](const QString &text, int lineNumber) -> std::optional<int> {
-        const QStringList rows = wrapIntoRows(text, std::get<int>(perRow));
-        // A character too wide refuses the whole text before any of its rows
-        // is out, named by its place in the text; a single row's run checks
-        // that itself.
-        if (rows.size() > 1) {
+        QStringList rows{text};
+        if (width) {
+            // Measured before any row is out: a character too wide to draw,
+            // or wider than the width, refuses the whole text, named by its
+            // place in it. The rows are as wide as what is drawn.
             settings.text = text;
             if (const int tooWide = firstTooWideCharacter(settings, renderer))
                 return drawingFailed({RunOutcome::CharacterTooWide, 0, tooWide}, lineNumber);
+            if (const std::optional<TooWideCharacter> wide = firstCharacterWiderThan(settings, renderer, *width)) {
+                output.discard();
+                return refuse(err, numbered(characterWiderThanWidthMessage(*width, wide->position, wide->character,
+                                                                           wide->columns),
+                                            lineNumber));
+            }
+            rows = wrapIntoRows(text, [&](const QString &row) {
+                BannerSettings rowSettings = settings;
+                rowSettings.text = row;
+                return drawnBannerColumns(rowSettings, renderer) <= *width;
+            });
         }
         std::int64_t darkCells = 0;
         for (const QString &row : rows) {

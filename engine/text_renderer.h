@@ -42,8 +42,9 @@ public:
     // top-left corner is read after each drawing (further right only as far
     // as the drawing reaches): the rest may be left undrawn.
     virtual void preparePicture(QSize picture, QSize scanArea) = 0;
-    // How far from the left edge, in pixels, a drawing of the text would
-    // reach, found without drawing it.
+    // How far from the left edge, in pixels, the ink of a drawing of the
+    // text would reach, found without drawing it: never less than the
+    // drawing's inkReach (engine/pixel_view.h).
     virtual int textWidth(const QString &text) = 0;
     // Clears the picture and draws the text with the top of its line on
     // pixel row 0: all of it, however wide, widening the picture to hold it.

@@ -56,7 +56,8 @@ QRectF EmboldenedGlyphs::inkBounds() const
 {
     QRectF bounds = glyphBounds(m_unoutlined);
     for (const QPainterPath &outline : m_outlines)
-        bounds |= outline.boundingRect().adjusted(-1, -1, 1, 1);
+        bounds |= outline.boundingRect().adjusted(-kSmoothingMargin, -kSmoothingMargin, kSmoothingMargin,
+                                                 kSmoothingMargin);
     return bounds;
 }
 

@@ -15,7 +15,8 @@ QRectF glyphBounds(const QList<QGlyphRun> &runs)
         for (qsizetype i = 0; i < glyphs.size(); ++i) {
             const QRectF box = font.boundingRect(glyphs[i]);
             if (!box.isEmpty())
-                bounds |= box.translated(positions[i]).adjusted(-1, -1, 1, 1);
+                bounds |= box.translated(positions[i]).adjusted(-kSmoothingMargin, -kSmoothingMargin, kSmoothingMargin,
+                                                               kSmoothingMargin);
         }
     }
     return bounds;

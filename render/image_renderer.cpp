@@ -22,7 +22,6 @@
 #include <QTextLayout>
 
 #include <algorithm>
-
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -32,7 +31,8 @@ namespace orvendal {
 namespace {
 
 constexpr double kInchesPerMetre = 1 / 0.0254;
-constexpr int kDrawFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+// Wider than any text a run draws: a line aligned left lays out alike at any width.
+constexpr qreal kMeasuringLineWidth = 1e6;
 
 }  // namespace
 
@@ -142,12 +142,31 @@ void ImageRenderer::clear()
 
 int ImageRenderer::textWidth(const QString &text)
 {
-    // Measured at the picture's resolution, as draw lays the text out.
+    // Measured at the picture's resolution and laid out as draw lays it out,
+    // emboldened or in vertical forms as drawn: as far as the glyphs' ink
+    // reaches, which is what widens the picture and the banner (an emoji
+    // sequence drawn as its parts, a slanted stroke), not their advance.
     QImage probe(1, 1, QImage::Format_RGB32);
     probe.setDotsPerMeterX(qRound(kTwipsPerInch / m_resolution.twipsPerPixelX * kInchesPerMetre));
     probe.setDotsPerMeterY(qRound(kTwipsPerInch / m_resolution.twipsPerPixelY * kInchesPerMetre));
-    const QFontMetricsF metrics(m_font, &probe);
-    return int(std::ceil(metrics.boundingRect(QRectF(0, 0, 1, 1), kDrawFlags, text).right()));
+    QTextLayout layout(text, m_font, &probe);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid()) {
+        line.setLineWidth(kMeasuringLineWidth);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout.endLayout();
+    std::optional<QGlyphRun> vertical;
+    if (m_useVerticalForms)
+        vertical = m_verticalForms->glyphRun(m_font, text);
+    const QList<QGlyphRun> runs = vertical ? QList<QGlyphRun>{*vertical} : layout.glyphRuns();
+    const QRectF ink = m_embolden ? EmboldenedGlyphs(runs).inkBounds() : glyphBounds(runs);
+    // The ink's own edge: its bounds allow for smoothing, which never reaches past it.
+    return ink.isEmpty() ? 0 : std::max(0, int(std::ceil(ink.right() - kSmoothingMargin)));
 }
 
 QStringList ImageRenderer::charactersWithoutGlyphs(const QString &text)

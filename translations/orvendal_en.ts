@@ -143,6 +143,10 @@ Exit status:
         <source>詳しくは「orvendal-banner --help」を見てください．</source>
         <translation>Try &apos;orvendal-banner --help&apos; for more information.</translation>
     </message>
+    <message>
+        <source>幅%1桁では狭すぎます！文字列の%2文字目「%3」には%4桁要ります．</source>
+        <translation>A width of %1 columns is too narrow! Character %2 of the text, “%3”, takes %4 columns as drawn.</translation>
+    </message>
 </context>
 <context>
     <name>BannerFile</name>

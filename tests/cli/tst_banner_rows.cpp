@@ -1,5 +1,8 @@
 #include "engine/banner_layout.h"
+#include "engine/banner_settings.h"
 #include "cli/banner_rows.h"
+#include "engine/text_characters.h"
+#include "fake_renderer.h"
 
 #include <QTest>
 
@@ -26,8 +29,10 @@ class TestBannerRows : public QObject {
 private slots:
     void wrapIntoRows_data();
     void wrapIntoRows();
-    void charactersThatFit_data();
-    void charactersThatFit();
+    void bannerColumns_data();
+    void bannerColumns();
+    void drawnBannerColumns_data();
+    void drawnBannerColumns();
 };
 
 void TestBannerRows::wrapIntoRows_data()
@@ -71,43 +76,67 @@ void TestBannerRows::wrapIntoRows()
 {
     QFETCH(QString, text);
     QFETCH(int, maxCharacters);
-    QTEST(orvendal::wrapIntoRows(text, maxCharacters), "rows");
+    const auto fits = [maxCharacters](const QString &row) { return countCharacters(row) <= maxCharacters; };
+    QTEST(orvendal::wrapIntoRows(text, fits), "rows");
 }
 
-void TestBannerRows::charactersThatFit_data()
+void TestBannerRows::bannerColumns_data()
 {
     QTest::addColumn<LayoutInput>("input");
     QTest::addColumn<int>("cellColumns");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("oneCharacter"); // columns of the banner of one character
-    QTest::addColumn<int>("fit");
+    QTest::addColumn<int>("columns"); // of the banner of one character
 
     // 20 points: an em of 26.7 pixels, 13.3 columns; k characters take floor(13.3 k) + 1.
-    QTest::newRow("20 points, 80 columns: 5 characters (67), not 6 (81)")
-        << layoutInput(20) << 1 << 80 << 14 << 5;
-    QTest::newRow("20 points, 81 columns: 6 characters") << layoutInput(20) << 1 << 81 << 14 << 6;
-    QTest::newRow("one character exactly") << layoutInput(20) << 1 << 14 << 14 << 1;
-    QTest::newRow("a column short of one character") << layoutInput(20) << 1 << 13 << 14 << 0;
-    QTest::newRow("wide cells take twice the columns") << layoutInput(20) << 2 << 80 << 28 << 2;
+    QTest::newRow("20 points") << layoutInput(20) << 1 << 14;
+    QTest::newRow("wide cells take twice the columns") << layoutInput(20) << 2 << 28;
     // One bold character is 1.23 ems, more than one 1.1 ems each.
-    QTest::newRow("bold: one character is wider") << layoutInput(20, true) << 1 << 17 << 17 << 1;
-    QTest::newRow("bold: 80 columns hold 5") << layoutInput(20, true) << 1 << 80 << 17 << 5;
-    QTest::newRow("50 points, 80 columns: 2 characters") << layoutInput(50) << 1 << 80 << 34 << 2;
-    QTest::newRow("no more than the text limit") << layoutInput(20) << 1 << 10000 << 14 << 25;
-    QTest::newRow("vertical: each character its own block")
-        << layoutInput(20, false, false) << 1 << 14 << 14 << 25;
-    QTest::newRow("vertical: too narrow for one") << layoutInput(20, false, false) << 1 << 13 << 14 << 0;
+    QTest::newRow("bold: one character is wider") << layoutInput(20, true) << 1 << 17;
+    QTest::newRow("50 points") << layoutInput(50) << 1 << 34;
+    QTest::newRow("vertical: each character its own block") << layoutInput(20, false, false) << 1 << 14;
 }
 
-void TestBannerRows::charactersThatFit()
+void TestBannerRows::bannerColumns()
 {
     QFETCH(LayoutInput, input);
     QFETCH(int, cellColumns);
-    QFETCH(int, width);
-    LayoutInput one = input;
-    one.characterCount = 1;
-    QTEST(bannerColumns(one, cellColumns), "oneCharacter");
-    QTEST(orvendal::charactersThatFit(input, cellColumns, width), "fit");
+    input.characterCount = 1;
+    QTEST(orvendal::bannerColumns(input, cellColumns), "columns");
+}
+
+void TestBannerRows::drawnBannerColumns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<QString>("replacement"); // empty: the automatic glyphs
+    QTest::addColumn<int>("columns");
+
+    // 20 points at 15 twips a pixel: k characters an em wide take floor(13.3 k) + 1
+    // columns. "i" draws within its em; "W" reaches 60 pixels, 2.25 ems.
+    QTest::newRow("drawn within the em: the layout's columns") << "iii" << true << "" << 41;
+    QTest::newRow("a character drawn past its em: the columns it reaches") << "W" << true << "" << 30;
+    QTest::newRow("two of them") << "WW" << true << "" << 60;
+    QTest::newRow("a wide replacement doubles them") << "W" << true << "＠" << 60;
+    QTest::newRow("vertical: the widest character's block") << "iWi" << false << "" << 30;
+    QTest::newRow("vertical: blocks drawn within the em") << "iii" << false << "" << 14;
+}
+
+void TestBannerRows::drawnBannerColumns()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, horizontal);
+    QFETCH(QString, replacement);
+    testing::FakeRenderer renderer;
+    renderer.setArt(QStringLiteral("i"), {QStringLiteral("#")});
+    renderer.setArt(QStringLiteral("W"), {QString(60, u'#')});
+    BannerSettings settings;
+    settings.text = text;
+    settings.fontSize = 20;
+    settings.horizontal = horizontal;
+    if (!replacement.isEmpty()) {
+        settings.glyphMode = GlyphMode::Specified;
+        settings.replacement = replacement;
+    }
+    QTEST(orvendal::drawnBannerColumns(settings, renderer), "columns");
 }
 
 QTEST_GUILESS_MAIN(TestBannerRows)

@@ -2,6 +2,7 @@
 // options, by the width, by a line's text, by arguments that are not UTF-8.
 
 #include "command_fixtures.h"
+#include "fake_renderer.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,8 @@ private slots:
     void refusals();
     void refusedBeforeAnythingIsWritten_data();
     void refusedBeforeAnythingIsWritten();
+    void characterDrawnWiderThanTheWidth_data();
+    void characterDrawnWiderThanTheWidth();
     void refusalsOfTheProgram_data();
     void refusalsOfTheProgram();
     void undecodableArgumentsAreRefused_data();
@@ -160,6 +163,52 @@ void TestCommandRefusals::refusedBeforeAnythingIsWritten()
         QVERIFY(outcome.out.isEmpty());
         QVERIFY(!QFile::exists(path));
     }
+}
+
+void TestCommandRefusals::characterDrawnWiderThanTheWidth_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // all but the width
+    QTest::addColumn<QByteArray>("input");      // standard input
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("message");
+
+    // 20 points: an em is 14 columns, but "W" draws 60 pixels, 30 columns.
+    const QStringList twenty{"--size", "20"};
+    QTest::newRow("one character, named with the columns it needs")
+        << twenty + QStringList{"W"} << QByteArray() << 20 << "幅20桁では狭すぎます！文字列の1文字目「W」には30桁要ります．";
+    QTest::newRow("the first that does not fit, by its place")
+        << twenty + QStringList{"iiWW"} << QByteArray() << 29 << "幅29桁では狭すぎます！文字列の3文字目「W」には30桁要ります．";
+    QTest::newRow("a full-width replacement doubles its columns")
+        << twenty + QStringList{"--char", "＠", "W"} << QByteArray() << 59
+        << "幅59桁では狭すぎます！文字列の1文字目「W」には60桁要ります．";
+    QTest::newRow("vertical writing: its block")
+        << twenty + QStringList{"--vertical", "iW"} << QByteArray() << 20
+        << "幅20桁では狭すぎます！文字列の2文字目「W」には30桁要ります．";
+    QTest::newRow("a line of standard input, by its number")
+        << twenty << QByteArray("i\nW\n") << 20
+        << "標準入力の2行目：幅20桁では狭すぎます！文字列の1文字目「W」には30桁要ります．";
+}
+
+void TestCommandRefusals::characterDrawnWiderThanTheWidth()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(int, width);
+    QFETCH(QString, message);
+    QTemporaryDir directory;
+    const QString path = directory.filePath("banner.txt");
+    // Drawn by ASCII art, not a font: "i" an em's column, "W" 60 pixels.
+    FakeRenderer renderer;
+    renderer.setArt(QStringLiteral("i"), {QStringLiteral("#")});
+    renderer.setArt(QStringLiteral("W"), {QString(60, u'#')});
+    const BannerOptions options = parsed(QStringList{"-o", path, "-w", QString::number(width)} + arguments, false);
+    QCOMPARE(options.action, BannerOptions::Action::Run);
+    const CommandOutcome outcome = runInProcess(options, input, &renderer);
+    QCOMPARE(outcome.exitCode, 2);
+    QCOMPARE(outcome.err, "orvendal-banner: " + message + "\n");
+    QVERIFY(!QFile::exists(path));
+    for (const QString &drawn : renderer.drawn()) // measured, never drawn
+        QVERIFY2(!drawn.contains(u'W'), qPrintable(drawn));
 }
 
 void TestCommandRefusals::refusalsOfTheProgram_data()

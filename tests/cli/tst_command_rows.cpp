@@ -2,9 +2,12 @@
 
 #include "command_fixtures.h"
 #include "engine/display_width.h"
+#include "fake_renderer.h"
 
 #include <QProcessEnvironment>
 #include <QTest>
+
+#include <memory>
 
 using namespace orvendal;
 using namespace orvendal::testing;
@@ -17,6 +20,8 @@ private slots:
     void width();
     void terminalWidth_data();
     void terminalWidth();
+    void rowsHoldWhatIsDrawn_data();
+    void rowsHoldWhatIsDrawn();
 };
 
 void TestCommandRows::width_data()
@@ -50,6 +55,9 @@ void TestCommandRows::width_data()
         << twenty + QStringList{"日本"} << 80 << QByteArray() << QStringList{"日本"};
     QTest::newRow("vertical writing: only that a character fits")
         << twenty + QStringList{"--vertical", "日本語"} << 14 << QByteArray() << QStringList{"日本語"};
+    // Drawn as its parts, the sequence is nearly two ems: two of them in one row would be 49 columns.
+    QTest::newRow("an emoji sequence drawn past its em: a row holds what is drawn")
+        << twenty + QStringList{"🐻‍❄️🐻‍❄️"} << 40 << QByteArray() << QStringList{"🐻‍❄️", "🐻‍❄️"};
 }
 
 void TestCommandRows::width()
@@ -109,6 +117,55 @@ void TestCommandRows::terminalWidth()
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.err, QString());
     QCOMPARE(outcome.out, Run(QStringList{"-w", QString::number(width)} + arguments).out);
+}
+
+void TestCommandRows::rowsHoldWhatIsDrawn_data()
+{
+    QTest::addColumn<QStringList>("options"); // before the width and the text
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QStringList>("rows");
+
+    // 20 points at 96 dpi: k characters an em wide take floor(13.3 k) + 1
+    // columns, and "W" draws 40 pixels, 20 columns, 1.5 ems. Counted in ems,
+    // three would fit 45 columns (41); drawn they take 60.
+    const QStringList twenty{"--size", "20"};
+    QTest::newRow("characters drawn past their em: fewer a row")
+        << twenty << "WWWWW" << 45 << QStringList{"WW", "WW", "W"};
+    QTest::newRow("a character drawn past its em among narrow ones")
+        << twenty << "iiWii" << 45 << QStringList{"iiW", "ii"};
+    QTest::newRow("exactly as wide as drawn") << twenty << "WW" << 40 << QStringList{"WW"};
+    QTest::newRow("vertical writing: each drawn block fits alone")
+        << twenty + QStringList{"--vertical"} << "WWW" << 20 << QStringList{"WWW"};
+}
+
+void TestCommandRows::rowsHoldWhatIsDrawn()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(QStringList, rows);
+    // Drawn by ASCII art, not a font: "i" an em's column, "W" 40 pixels.
+    const auto renderer = [] {
+        auto art = std::make_unique<FakeRenderer>();
+        art->setArt(QStringLiteral("i"), {QStringLiteral("#")});
+        art->setArt(QStringLiteral("W"), {QString(40, u'#'), QString(40, u'#'), QString(40, u'#'), QString(40, u'#')});
+        return art;
+    };
+
+    const auto widthRenderer = renderer();
+    const CommandOutcome outcome = runInProcess(
+        parsed(options + QStringList{"-w", QString::number(width), text}, false), QByteArray(), widthRenderer.get());
+    QCOMPARE(outcome.err, QString());
+    QCOMPARE(outcome.exitCode, 0);
+    QByteArray expected;
+    for (const QString &row : rows) {
+        const auto alone = renderer();
+        expected += runInProcess(parsed(options + QStringList{row}, false), QByteArray(), alone.get()).out;
+    }
+    QCOMPARE(outcome.out, expected);
+    for (const QString &line : printedLines(outcome.out))
+        QVERIFY2(displayWidth(line) <= width, qPrintable(line));
 }
 
 QTEST_MAIN(TestCommandRows)

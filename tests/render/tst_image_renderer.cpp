@@ -117,6 +117,8 @@ private slots:
     void nextDrawingClearsThePrevious();
     void inkReachIsTheLastDarkColumn_data();
     void inkReachIsTheLastDarkColumn();
+    void textWidthHoldsTheInkAsDrawn_data();
+    void textWidthHoldsTheInkAsDrawn();
     void scanOfTheViewMatchesItsPixels_data();
     void scanOfTheViewMatchesItsPixels();
     void refusedMemoryGivesNoPictureNotACrash_data();
@@ -362,6 +364,54 @@ void TestImageRenderer::inkReachIsTheLastDarkColumn()
         QCOMPARE(view.inkReach, darkReach);
     else
         QVERIFY2(view.inkReach <= scanWidth, qPrintable(QString::number(view.inkReach)));
+}
+
+void TestImageRenderer::textWidthHoldsTheInkAsDrawn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("verticalForms");
+    QTest::addColumn<bool>("tight"); // to the pixel of the ink's own edge
+    const QString gothic = QStringLiteral("IPAGothic");
+    QTest::newRow("a square within its em") << "口" << gothic << false << false << false << true;
+    // The advance is wider than the ink: only the ink counts.
+    QTest::newRow("Latin, ink short of its advance")
+        << "Wii" << QStringLiteral("DejaVu Sans") << false << false << false << true;
+    // The gothic has no bold face: its outlines are emboldened here.
+    QTest::newRow("emboldened outlines") << "口口" << gothic << true << false << false << true;
+    QTest::newRow("in its vertical form") << "ー" << gothic << false << false << true << true;
+    // Slanted by Qt, its box is the slanted em's, above the square's ink.
+    QTest::newRow("slanted past its advance") << "口" << gothic << false << true << false << false;
+    // The colour font has no joined glyph: the bear and the snowflake side by
+    // side, nearly two ems; their pictures are light and have margins.
+    QTest::newRow("an emoji sequence drawn as its parts")
+        << "🐻‍❄️" << QStringLiteral("Noto Color Emoji") << false << false << false << false;
+}
+
+void TestImageRenderer::textWidthHoldsTheInkAsDrawn()
+{
+    // What the command's rows are counted by: never less than the drawing reaches.
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(bool, verticalForms);
+    QFETCH(bool, tight);
+    ImageRenderer renderer;
+    FontRequest font = fontOf(family, 40, bold, italic);
+    font.verticalForms = verticalForms;
+    renderer.setFont(font);
+    const int measured = renderer.textWidth(text);
+    // A scan of one column: the ink's reach is found pixel by pixel past it.
+    renderer.preparePicture(QSize(8 * 53, 67), QSize(1, 64));
+    const PixelView view = renderer.draw(text);
+    QVERIFY(view.hasPicture());
+    const QString figures = QStringLiteral("measured %1, drawn %2").arg(measured).arg(view.inkReach);
+    QVERIFY2(measured >= view.inkReach, qPrintable(figures));
+    if (tight)
+        QVERIFY2(measured <= view.inkReach + 1, qPrintable(figures));
 }
 
 void TestImageRenderer::refusedMemoryGivesNoPictureNotACrash_data()
