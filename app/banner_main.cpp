@@ -46,12 +46,8 @@ int main(int argc, char *argv[])
     case BannerOptions::Action::ShowHelp:
     case BannerOptions::Action::ShowVersion:
         return printed(options.text);
-    case BannerOptions::Action::ListFonts: {
-        QString lines;
-        for (const QString &line : fontListLines())
-            lines += line + u'\n';
-        return printed(lines);
-    }
+    case BannerOptions::Action::ListFonts:
+        return listFonts(stdout, stderr);
     case BannerOptions::Action::Refuse:
         (void)writeText(stderr, QStringLiteral("orvendal-banner: %1\n").arg(options.text).toUtf8());
         return kExitRefused;

@@ -22,7 +22,7 @@ QString g_cannotOpen;
 
 void passWindowMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (isRuntimeDirectoryWarning(type, message))
+    if (isDroppedQtWarning(type, message))
         return;
     // Qt's own lines before it (which plugin, which display) are left as they are.
     if (type == QtFatalMsg && message.contains(u"no Qt platform plugin could be initialized")) {

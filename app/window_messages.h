@@ -5,8 +5,8 @@
 namespace orvendal {
 
 // Qt's messages as the window program passes them on, from before its
-// QApplication is made: the runtime-directory warning dropped, as the
-// command drops it; and a window system Qt cannot open (Wayland without Qt's
+// QApplication is made: the warnings the command drops dropped too
+// (isDroppedQtWarning); and a window system Qt cannot open (Wayland without Qt's
 // plugin for it and no X display to fall back on) told in `cannotOpen`, the
 // program's words, after which it ends with 1 rather than Qt's abort.
 void installWindowMessageHandler(const QString &cannotOpen);

@@ -4,6 +4,7 @@
 #include "cli/command_rules.h"
 #include "render/font_substitutes.h"
 #include "cli/option_table.h"
+#include "engine/shown_text.h"
 #include "engine/settings_rules.h"
 #include "engine/text_characters.h"
 
@@ -147,7 +148,7 @@ BannerOptions parseBannerOptions(const CommandArguments &decoded, bool inputIsTe
     QCommandLineParser parser;
     table.offerTo(parser);
     if (!parser.parse(arguments))
-        return refused(withHelpHint(parser.errorText()));
+        return refused(withHelpHint(withControlsShown(parser.errorText()))); // it names what was given
     if (parser.isSet(table.help))
         return answered(BannerOptions::Action::ShowHelp, OptionTable::helpText(parser));
     if (parser.isSet(table.version))

@@ -12,18 +12,20 @@ namespace {
 QtMessageHandler g_qtMessageHandler = nullptr;
 
 // Every other message passes.
-void dropRuntimeDirectoryWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void dropQtWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (isRuntimeDirectoryWarning(type, message))
+    if (isDroppedQtWarning(type, message))
         return;
     g_qtMessageHandler(type, context, message);
 }
 
 }  // namespace
 
-bool isRuntimeDirectoryWarning(QtMsgType type, const QString &message)
+bool isDroppedQtWarning(QtMsgType type, const QString &message)
 {
-    return type == QtWarningMsg && message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set");
+    return type == QtWarningMsg
+        && (message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set")
+            || message.trimmed().startsWith(u"OpenType support missing for "));
 }
 
 void prepareCommandEnvironment()
@@ -32,7 +34,7 @@ void prepareCommandEnvironment()
     for (const char *scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI",
                                 "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY"})
         qunsetenv(scaling);
-    g_qtMessageHandler = qInstallMessageHandler(dropRuntimeDirectoryWarning);
+    g_qtMessageHandler = qInstallMessageHandler(dropQtWarnings);
 }
 
 }  // namespace orvendal

@@ -10,14 +10,15 @@ namespace orvendal {
 // (headlessPlatform()). The banner must not depend on the desktop the
 // command runs in: the resolution is the command's own, and Qt's scaling
 // would also change how glyphs are hinted, so the desktop's scaling
-// variables are dropped. And without XDG_RUNTIME_DIR (cron, CI, a root
-// shell) Qt warns at start-up and makes a runtime directory of its own,
-// which the command never uses: a script's standard error must stay quiet
-// for that, so that warning alone is dropped.
+// variables are dropped. And a script's standard error must stay quiet for
+// what is no fault of the run: Qt's warnings of isDroppedQtWarning are dropped.
 void prepareCommandEnvironment();
 
-// Qt's warning that XDG_RUNTIME_DIR is not set: a runtime directory neither
-// program uses, which both keep off standard error.
-bool isRuntimeDirectoryWarning(QtMsgType type, const QString &message);
+// Qt's warnings that both programs keep off standard error, as no fault of
+// theirs: XDG_RUNTIME_DIR not set (cron, CI, a root shell), for a runtime
+// directory neither uses; and "OpenType support missing", one line for each
+// fallback font that has no tables for a script (43 for one Devanagari
+// character), while the text is shaped and drawn all the same.
+bool isDroppedQtWarning(QtMsgType type, const QString &message);
 
 }  // namespace orvendal

@@ -1,5 +1,7 @@
 #include "cli/command_rules.h"
 
+#include "engine/shown_text.h"
+
 #include <QCoreApplication>
 
 namespace orvendal {
@@ -15,7 +17,7 @@ struct BannerCommand {
 
 QString undecodableArgumentMessage(const QString &shown)
 {
-    return BannerCommand::tr("引数「%1」はUTF-8の文字列ではありません．！").arg(shown);
+    return BannerCommand::tr("引数「%1」はUTF-8の文字列ではありません．！").arg(withControlsShown(shown));
 }
 
 QString undecodableTextMessage()

@@ -14,6 +14,7 @@
 #include "render/font_substitutes.h"
 #include "engine/glyph_table.h"
 #include "render/image_renderer.h"
+#include "render/installed_glyphs.h"
 #include "render/platform_rendering.h"
 #include "cli/input_texts.h"
 #include "engine/make_banner.h"
@@ -61,6 +62,12 @@ std::optional<QString> checkWidthHoldsACharacter(const BannerSettings &settings,
         return std::nullopt;
     const int cellColumns = glyphTableFor(settings).cellColumns(settings.ambiguousWidth);
     return checkFit(*width, bannerColumns(layoutInputFor(settings, 1, resolution), cellColumns));
+}
+
+int noFontInstalled(std::FILE *err)
+{
+    print(err, QStringLiteral("orvendal-banner: %1\n").arg(noFontInstalledMessage()));
+    return kExitFailed;
 }
 
 int refuse(std::FILE *err, const QString &refusal)
@@ -124,6 +131,9 @@ int cannotWriteOutput(std::FILE *err, const QString &reason)
 
 int runBannerCommand(const BannerOptions &options, std::FILE *in, std::FILE *out, std::FILE *err)
 {
+    // Every character would be a box.
+    if (!anyFontInstalled())
+        return noFontInstalled(err);
     const float twipsPerPixel = kTwipsPerInch / float(options.dotsPerInch);
     ImageRenderer renderer({twipsPerPixel, twipsPerPixel});
     return runBannerCommand(options, renderer, in, out, err);
@@ -251,6 +261,17 @@ int runBannerCommand(const BannerOptions &options, TextRenderer &renderer, std::
     for (const QString &notice : notices)
         print(err, notice);
     return kExitSuccess;
+}
+
+int listFonts(std::FILE *out, std::FILE *err)
+{
+    // Qt would list its generic names alone, each standing in for nothing.
+    if (!anyFontInstalled())
+        return noFontInstalled(err);
+    QString lines;
+    for (const QString &line : fontListLines())
+        lines += line + u'\n';
+    return writeText(out, lines.toUtf8()).isEmpty() && flushText(out).isEmpty() ? kExitSuccess : kExitFailed;
 }
 
 QStringList fontListLines()

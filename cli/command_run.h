@@ -13,8 +13,9 @@ class TextRenderer;
 // the options' settings: one banner for the text, or for each line of `in`
 // when the options say so, wrapped into rows of banners when a width is asked
 // for, written one after another to `out` (LF, UTF-8) or to the options'
-// file. Refusals, notices and failures go to `err`. Returns the process exit
-// status. Needs a QGuiApplication.
+// file. Refusals, notices and failures go to `err`; with no font installed
+// at all, nothing is drawn. Returns the process exit status. Needs a
+// QGuiApplication.
 int runBannerCommand(const BannerOptions &options, std::FILE *in, std::FILE *out, std::FILE *err);
 // The same, drawn by `renderer` at its own resolution.
 int runBannerCommand(const BannerOptions &options, TextRenderer &renderer, std::FILE *in, std::FILE *out,
@@ -23,5 +24,9 @@ int runBannerCommand(const BannerOptions &options, TextRenderer &renderer, std::
 // The font families the window lists, one a line, then "NAME → FAMILY" for
 // each Windows font name that an installed family stands in for.
 QStringList fontListLines();
+
+// The font list on `out`, or on `err` that no font is installed at all.
+// Returns the process exit status. Needs a QGuiApplication.
+int listFonts(std::FILE *out, std::FILE *err);
 
 }  // namespace orvendal

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/shown_text.h"
+
 #include <QDir>
 #include <QString>
 
@@ -17,8 +19,9 @@ struct [[nodiscard]] IoResult {
     Kind kind = Kind::Other;
 
     bool ok() const { return reason.isEmpty(); }
-    // The path as the user knows it, in the system's separators ("C:\\…" on Windows).
-    QString shownPath() const { return QDir::toNativeSeparators(path); }
+    // The path as the user knows it, in the system's separators ("C:\\…" on
+    // Windows), its control characters written out.
+    QString shownPath() const { return withControlsShown(QDir::toNativeSeparators(path)); }
 
     static IoResult success(const QString &path) { return {path, QString()}; }
     static IoResult failure(const QString &path, const QString &reason, Kind kind = Kind::Other)

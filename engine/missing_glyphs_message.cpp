@@ -44,4 +44,9 @@ QString missingGlyphsMessage(const QStringList &characters, const QString &emoji
     return message;
 }
 
+QString noFontInstalledMessage()
+{
+    return MissingGlyphs::tr("フォントが１つも見つかりません！フォントを入れるか、fontconfigの設定を確かめてください．");
+}
+
 }  // namespace orvendal

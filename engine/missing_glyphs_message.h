@@ -10,4 +10,8 @@ namespace orvendal {
 // the package that brings them, where the platform has one.
 QString missingGlyphsMessage(const QStringList &characters, const QString &emojiPackage);
 
+// What the user is told when no font is installed at all: nothing could be
+// drawn but boxes.
+QString noFontInstalledMessage();
+
 }  // namespace orvendal

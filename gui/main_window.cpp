@@ -14,6 +14,7 @@
 #include "engine/display_width.h"
 #include "render/font_families.h"
 #include "render/font_substitutes.h"
+#include "render/installed_glyphs.h"
 #include "gui/frame_extents_watch.h"
 #include "gui/narrow_arrow_style.h"
 #include "gui/opener_failure_text.h"
@@ -342,6 +343,12 @@ void MainWindow::startRun()
              ? m_replacementBox
              : m_textBox)
             ->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Every character would be a box: nothing to make a banner of. (A test's
+    // own renderer draws without the system's fonts.)
+    if (!m_services.renderer && !anyFontInstalled()) {
+        tell(QMessageBox::Warning, noFontInstalledMessage());
         return;
     }
 

@@ -4,6 +4,7 @@
 
 #include "engine/dark_pixel.h"
 #include "engine/twips.h"
+#include "render/address_space.h"
 #include "render/font_families.h"
 #include "render/font_substitutes.h"
 #include "render/glyph_bounds.h"
@@ -31,6 +32,20 @@ namespace orvendal {
 namespace {
 
 constexpr double kInchesPerMetre = 1 / 0.0254;
+// What Qt's drawing takes beside the picture, with room to spare: its glyph
+// cache, its scaled colour glyphs and the buffers of HarfBuzz and of the
+// paths, measured at 200 points as about 6 MB for outlines and 11 MB for
+// colour emoji, at 96 dpi as at 480.
+constexpr qint64 kDrawingAllowance = 16 << 20;
+
+// Whether a picture this large and Qt's drawing in it fit the process's
+// memory limits: under a limit that holds the picture alone, Qt's path
+// code crashes instead of refusing.
+bool roomToDrawIn(int width, int height)
+{
+    return addressSpaceHolds(qint64(width) * height * 4 + kDrawingAllowance);
+}
+
 // Wider than any text a run draws: a line aligned left lays out alike at any width.
 constexpr qreal kMeasuringLineWidth = 1e6;
 
@@ -103,6 +118,9 @@ void ImageRenderer::resizeImage(int width, int height)
         clear();
         return;
     }
+    m_image = QImage(); // its memory first
+    if (!roomToDrawIn(width, height))
+        return; // draw says the memory was refused
     m_image = QImage(width, height, QImage::Format_RGB32);
     if (m_image.isNull())
         return; // the memory was refused: draw says so
@@ -116,7 +134,9 @@ void ImageRenderer::resizeImage(int width, int height)
 bool ImageRenderer::widenImage(int width)
 {
     // What is drawn since the last clear stays where it is.
-    QImage wider(width, m_image.height(), QImage::Format_RGB32);
+    QImage wider;
+    if (roomToDrawIn(width, m_image.height()))
+        wider = QImage(width, m_image.height(), QImage::Format_RGB32);
     if (wider.isNull()) {
         m_image = QImage();
         return false;

@@ -22,4 +22,17 @@ bool anyInstalledFontHas(char32_t codePoint)
     return held;
 }
 
+bool anyFontInstalled()
+{
+    FcPattern *pattern = FcPatternCreate();
+    FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet *fonts = FcFontList(nullptr, pattern, objects);
+    const bool any = fonts && fonts->nfont > 0;
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return any;
+}
+
 }  // namespace orvendal

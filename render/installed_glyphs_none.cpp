@@ -8,4 +8,9 @@ bool anyInstalledFontHas(char32_t)
     return true;
 }
 
+bool anyFontInstalled()
+{
+    return true;
+}
+
 }  // namespace orvendal

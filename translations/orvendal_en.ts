@@ -191,6 +191,10 @@ Exit status:
         <source>絵文字は%1を入れると描けます．</source>
         <translation> Emoji are drawn once %1 is installed.</translation>
     </message>
+    <message>
+        <source>フォントが１つも見つかりません！フォントを入れるか、fontconfigの設定を確かめてください．</source>
+        <translation>No font is installed! Install a font, or check the fontconfig configuration.</translation>
+    </message>
 </context>
 <context>
     <name>OpenerFailureText</name>

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
 using namespace orvendal;
 using namespace orvendal::testing;
 
@@ -25,6 +27,21 @@ std::unique_ptr<FakeRenderer> rendererWith(int widthOfW)
     return renderer;
 }
 
+// The command run as a script runs it, under an address-space limit (ulimit -v).
+CommandOutcome runLimited(const QStringList &arguments, qint64 limitBytes)
+{
+    return runCommand(arguments, headlessEnvironment(), QString(), QByteArray(), [limitBytes](QProcess &process) {
+        process.setChildProcessModifier([limitBytes] {
+            rlimit limit{};
+            ::getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = rlim_t(limitBytes);
+            ::setrlimit(RLIMIT_AS, &limit);
+        });
+    });
+}
+
+constexpr qint64 kMiB = 1 << 20;
+
 }  // namespace
 
 class TestCommandDrawingFailures : public QObject {
@@ -33,6 +50,8 @@ class TestCommandDrawingFailures : public QObject {
 private slots:
     void drawingFailures_data();
     void drawingFailures();
+    void memoryLimitNearThePictureIsSaid_data();
+    void memoryLimitNearThePictureIsSaid();
 };
 
 void TestCommandDrawingFailures::drawingFailures_data()
@@ -120,6 +139,44 @@ void TestCommandDrawingFailures::drawingFailures()
         QCOMPARE(fileContents(path), previous);
     else
         QVERIFY(fileContents(path) != previous);
+}
+
+void TestCommandDrawingFailures::memoryLimitNearThePictureIsSaid_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    // 25 characters at 200 points: a picture of 10 MB, and Qt's glyphs and
+    // paths beside it; vertical forms and colour emoji take more of Qt's own.
+    const QString text = QStringLiteral("abcdefghijklmnopqrstuvwxy");
+    QTest::newRow("horizontal") << QStringList{"--size", "200", text};
+    QTest::newRow("vertical") << QStringList{"--size", "200", "--vertical", text};
+    QTest::newRow("bold emoji") << QStringList{"--size", "200", "--bold", "🐻‍❄️💏🏻👩🏽‍💻abcdefghij"};
+}
+
+void TestCommandDrawingFailures::memoryLimitNearThePictureIsSaid()
+{
+    // Under every limit from what a small banner needs to past what this one
+    // does, a megabyte apart: the banner, or the message, never a crash in
+    // Qt's path code or an uncaught std::bad_alloc.
+    QFETCH(QStringList, arguments);
+    const QStringList small{"--size", "20", "a"};
+    qint64 fails = 16 * kMiB;
+    qint64 runs = 4096 * kMiB;
+    if (runLimited(small, runs).exitCode != 0)
+        QSKIP("the address space cannot be limited here");
+    while (runs - fails > kMiB) {
+        const qint64 middle = (fails + runs) / 2;
+        (runLimited(small, middle).exitCode == 0 ? runs : fails) = middle;
+    }
+    const QString memory =
+        QStringLiteral("orvendal-banner: 文字を描くためのメモリが足りません！文字を小さくするか，文字列を短くしてください．\n");
+    int made = 0;
+    for (qint64 limit = runs; limit <= runs + 40 * kMiB; limit += kMiB) {
+        const CommandOutcome outcome = runLimited(arguments, limit);
+        const QString at = QStringLiteral("%1 MiB: exit %2, %3").arg(limit / kMiB).arg(outcome.exitCode).arg(outcome.err);
+        QVERIFY2(outcome.exitCode == 0 || (outcome.exitCode == 1 && outcome.err == memory), qPrintable(at));
+        made += outcome.exitCode == 0;
+    }
+    QVERIFY(made > 0); // the limits reach past what the banner needs
 }
 
 QTEST_MAIN(TestCommandDrawingFailures)

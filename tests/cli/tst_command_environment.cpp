@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QFile>
 #include <QTest>
 
 using namespace orvendal;
@@ -23,6 +24,9 @@ private slots:
     void sameBytesWhateverTheDisplay();
     void quietStandardError_data();
     void quietStandardError();
+    void onlyItsOwnWordsForAScriptFontsLack();
+    void noFontInstalledIsSaid_data();
+    void noFontInstalledIsSaid();
 };
 
 void TestCommandEnvironment::initTestCase()
@@ -129,6 +133,52 @@ void TestCommandEnvironment::quietStandardError()
                                               [&](QProcess &process) { process.setWorkingDirectory(scratch.path()); });
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.err, QString());
+}
+
+void TestCommandEnvironment::onlyItsOwnWordsForAScriptFontsLack()
+{
+    // Qt says "OpenType support missing" for each fallback font without
+    // tables for Devanagari, 43 lines for one word; the command says only
+    // what it has to, if anything (that no font has the characters).
+    const CommandOutcome outcome = Run({"--size", "20", "नमस्ते"});
+    QCOMPARE(outcome.exitCode, 0);
+    QStringList lines = outcome.err.split(u'\n');
+    QCOMPARE(lines.takeLast(), QString());
+    for (const QString &line : lines)
+        QVERIFY2(line.startsWith(u"orvendal-banner: "), qPrintable(outcome.err));
+}
+
+void TestCommandEnvironment::noFontInstalledIsSaid_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    // Not Qt's generic names, each standing in for nothing.
+    QTest::newRow("the font list") << QStringList{"--list-fonts"} << QByteArray();
+    // Not a banner of boxes, with success.
+    QTest::newRow("a text") << QStringList{"--size", "20", "口"} << QByteArray();
+    QTest::newRow("piped lines") << QStringList{"--size", "20"} << QByteArray("口\n");
+}
+
+void TestCommandEnvironment::noFontInstalledIsSaid()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    // A catalogue without a single font, as an empty configuration leaves it.
+    QTemporaryDir scratch;
+    const QString configuration = scratch.filePath(QStringLiteral("fonts.conf"));
+    QFile file(configuration);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+               "<fontconfig></fontconfig>\n");
+    file.close();
+    QProcessEnvironment environment = headlessEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), configuration);
+
+    const CommandOutcome outcome = runCommand(arguments, environment, QString(), input);
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(outcome.err, QStringLiteral("orvendal-banner: フォントが１つも見つかりません！フォントを入れるか、"
+                                         "fontconfigの設定を確かめてください．\n"));
 }
 
 QTEST_MAIN(TestCommandEnvironment)

@@ -160,6 +160,9 @@ void TestCommandFiles::fileFailuresNameTheFileAndAdviseWhatFits_data()
     QTest::newRow("a folder that is missing") << "missing folder" << "gone/banner.txt" << QString() << disk;
     QTest::newRow("a link into a missing folder: the target is named")
         << "link into a missing folder" << "gone/banner.txt" << QString() << disk;
+    // Shown, not sent to the terminal.
+    QTest::newRow("an escape in the folder's name: written out")
+        << "escape in the name" << "gone\\x1B[2J/banner.txt" << QString() << disk;
     QTest::newRow("a pipe nobody reads: start its reader")
         << "unread pipe" << "banner.txt" << QStringLiteral("このパイプを読んでいるプログラムがありません") << reader;
     // As `head -c 100 < fifo` does: said, where SIGPIPE would end the command without a word.
@@ -176,7 +179,9 @@ void TestCommandFiles::fileFailuresNameTheFileAndAdviseWhatFits()
     QFETCH(QString, advice);
     QTemporaryDir scratch;
     QString path = scratch.filePath(QStringLiteral("gone/banner.txt"));
-    if (obstacle == "link into a missing folder") {
+    if (obstacle == "escape in the name") {
+        path = scratch.filePath(QStringLiteral("gone\u001b[2J/banner.txt"));
+    } else if (obstacle == "link into a missing folder") {
         path = scratch.filePath(QStringLiteral("link.txt"));
         QVERIFY(QFile::link(QStringLiteral("gone/banner.txt"), path));
     } else if (obstacle == "unread pipe" || obstacle == "reader stops early") {

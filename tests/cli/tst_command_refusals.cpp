@@ -66,6 +66,9 @@ void TestCommandRefusals::refusals_data()
     QTest::newRow("reading standard input: the options' own fault names no line")
         << QStringList{"--size", "5", "-"} << sizeMessage;
     QTest::newRow("unknown option") << QStringList{"--colour", "a"} << "Unknown option 'colour'";
+    // Shown, not sent to the terminal.
+    QTest::newRow("an escape in an unknown option's name")
+        << QStringList{"--col\u001b[2Jour", "a"} << "Unknown option 'col\\x1B[2Jour'";
     QTest::newRow("--help-all is not offered, so not taken")
         << QStringList{"--help-all"} << "Unknown option 'help-all'";
     const QString helpHint = "\n詳しくは「orvendal-banner --help」を見てください．";

@@ -421,6 +421,8 @@ void TestImageRenderer::refusedMemoryGivesNoPictureNotACrash_data()
     QTest::newRow("a picture too large to make") << QSize(20000, 20000);
     // 800 KB, then a drawing of three ems needs 160 MB to widen into.
     QTest::newRow("a drawing too wide to widen into") << QSize(1, 200000);
+    // 61 MB: the picture alone fits, Qt's drawing beside it would not.
+    QTest::newRow("a picture with no room for Qt's drawing beside it") << QSize(3900, 3900);
 }
 
 void TestImageRenderer::refusedMemoryGivesNoPictureNotACrash()
