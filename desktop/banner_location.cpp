@@ -40,13 +40,18 @@ QString accountHome()
     return systemAccountHome();
 }
 
-QString defaultBannerFilePath()
+BannerPlace defaultBannerPlace()
 {
     const QString program = QCoreApplication::applicationDirPath();
-    const bool beside = !isInstalledCopy(program) && QFileInfo(program).isWritable();
+    const bool installed = isInstalledCopy(program);
+    const bool writable = !installed && canWriteIn(program);
     const QString documents = documentsDirectory(
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), desktopDocumentsApply(), accountHome());
-    return bannerFilePath(bannerDirectory(program, beside, documents));
+    const QString directory = bannerDirectory(program, !installed && writable, documents);
+    BannerPlace place{bannerFilePath(directory), QString()};
+    if (!installed && !writable && directory != program)
+        place.unwritableProgramFolder = QDir::toNativeSeparators(QDir::cleanPath(program));
+    return place;
 }
 
 IoResult makeFoldersFor(const QString &path)

@@ -38,10 +38,17 @@ QString documentsDirectory(const QString &desktopDocuments, bool homeFromEnviron
 // password database; empty when neither is known.
 QString accountHome();
 
-// The banner file of the running program, in its bannerDirectory(): beside a
-// copy that is not installed and whose folder can be written. Always an
-// absolute path; nothing is made on disk.
-QString defaultBannerFilePath();
+// Where the running program's banner goes, in its bannerDirectory(): beside
+// a copy that is not installed and whose folder can be written.
+struct BannerPlace {
+    QString path; // absolute, in the system's separators
+    // The program's folder, in the system's separators, when a copy that is
+    // not installed cannot write it and the banner goes into the documents
+    // folder instead: the user, who looks beside the program, is to be told.
+    QString unwritableProgramFolder;
+};
+// Nothing is made on disk (the folder is tried with a file made and removed).
+BannerPlace defaultBannerPlace();
 
 // Makes the folders the file at `path` goes into, when they are missing:
 // called before each banner is written, so a folder removed meanwhile is
@@ -69,5 +76,11 @@ bool desktopDocumentsApply();
 // Makes one folder whose parent is there; a folder made meanwhile by
 // someone else is as good. A failure names it with the system's reason.
 IoResult makeFolder(const QString &folder);
+
+// Whether a file can be made in the folder, which is there. On Unix as
+// access(2) tells it (the permissions, ACLs, a read-only mount, an
+// immutable folder); on Windows by making one and removing it: the folder's
+// NTFS access rights decide, which QFileInfo::isWritable() does not read.
+bool canWriteIn(const QString &folder);
 
 }  // namespace orvendal

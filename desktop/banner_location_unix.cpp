@@ -32,6 +32,11 @@ bool desktopDocumentsApply()
     return QDir::isAbsolutePath(qEnvironmentVariable("HOME"));
 }
 
+bool canWriteIn(const QString &folder)
+{
+    return QFileInfo(folder).isWritable(); // access(2)
+}
+
 IoResult makeFolder(const QString &folder)
 {
     if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0) {

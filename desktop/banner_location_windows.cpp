@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <qt_windows.h>
+
 namespace orvendal {
 
 bool hasInstallationBeside(const QDir &program)
@@ -20,6 +22,21 @@ QString systemAccountHome()
 bool desktopDocumentsApply()
 {
     // The Documents known folder, whatever HOME says: Windows has no HOME of its own.
+    return true;
+}
+
+bool canWriteIn(const QString &folder)
+{
+    // Named after this process, hidden, and gone when closed, even if the
+    // program is killed before it closes it.
+    const QString probe = QDir::toNativeSeparators(
+        QDir(folder).filePath(QStringLiteral("~orvendal-%1.tmp").arg(GetCurrentProcessId())));
+    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t *>(probe.utf16()), GENERIC_WRITE, 0, nullptr,
+                                    CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
+                                    nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(file);
     return true;
 }
 

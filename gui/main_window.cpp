@@ -387,6 +387,14 @@ void MainWindow::startRun()
         tell(QMessageBox::Information, *blank);
     if (const QStringList missing = renderer.charactersWithoutGlyphs(settings.text); !missing.isEmpty())
         tell(QMessageBox::Information, missingGlyphsMessage(missing, emojiFontPackage()));
+    // Once: the user looks for the banner beside the program, and the editor
+    // may show only its name.
+    if (!m_services.unwritableProgramFolder.isEmpty() && !m_toldWhereBannerWent) {
+        m_toldWhereBannerWent = true;
+        tell(QMessageBox::Information,
+             tr("プログラムのフォルダ（%1）には書き込めないので、バナーはドキュメントフォルダに書きました：\n%2")
+                 .arg(m_services.unwritableProgramFolder, outcome.file.shownPath()));
+    }
     // The opener ends when it likes; the window goes on meanwhile.
     m_services.launchEditor(outcome.file.path, [window = QPointer<MainWindow>(this)](const OpenerOutcome &opened) {
         if (window && !opened.ok())

@@ -66,6 +66,7 @@ private:
     ImageRenderer m_renderer; // draws the banners; never shown
     bool m_closing = false;
     bool m_centred = false;
+    bool m_toldWhereBannerWent = false;
     std::optional<quint64> m_lastStartPress; // the event's time, in ms
 
     ProgressBox *m_progressBox = nullptr;

@@ -21,8 +21,11 @@ MainWindowServices withDefaults(MainWindowServices services)
         };
     if (!services.locale)
         services.locale = QLocale::system();
-    if (services.bannerFilePath.isEmpty())
-        services.bannerFilePath = defaultBannerFilePath();
+    if (services.bannerFilePath.isEmpty()) {
+        const BannerPlace place = defaultBannerPlace();
+        services.bannerFilePath = place.path;
+        services.unwritableProgramFolder = place.unwritableProgramFolder;
+    }
     return services;
 }
 

@@ -32,11 +32,14 @@ using LineWritten = std::function<void(int lines)>;
 
 // What the window reaches outside itself for. An empty member takes the
 // default: a modal QMessageBox, the desktop's editor, the banner file of
-// defaultBannerFilePath().
+// defaultBannerPlace().
 struct MainWindowServices {
     ShowMessage showMessage;
     LaunchEditor launchEditor;
     QString bannerFilePath;
+    // The program's folder when the banner goes elsewhere because that
+    // folder cannot be written (BannerPlace); the first banner says so.
+    QString unwritableProgramFolder;
     LineWritten lineWritten; // none by default; tests pace a run with it
     // The desktop's locale by default: how wide an ambiguous-width
     // replacement (■ ● ★ ※) reads, and so its blanks.

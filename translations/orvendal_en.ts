@@ -481,6 +481,12 @@ Exit status:
         <source>バナーはファイルではなく、パイプかデバイスに書き出しました．表示するものはありません．</source>
         <translation>The banner was written to a pipe or a device, not to a file: there is nothing to show.</translation>
     </message>
+    <message>
+        <source>プログラムのフォルダ（%1）には書き込めないので、バナーはドキュメントフォルダに書きました：
+%2</source>
+        <translation>The program&apos;s folder (%1) cannot be written, so the banner was written to your documents folder:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>orvendal::ProgressBox</name>

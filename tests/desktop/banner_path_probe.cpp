@@ -1,5 +1,6 @@
 // Prints the banner file path a program in this program's folder uses, as
-// the window program chooses it at start.
+// the window program chooses it at start, and on a second line the program's
+// folder when it goes elsewhere because that folder cannot be written.
 #include "desktop/banner_location.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,8 @@
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    std::puts(orvendal::defaultBannerFilePath().toUtf8().constData());
+    const orvendal::BannerPlace place = orvendal::defaultBannerPlace();
+    std::puts(place.path.toUtf8().constData());
+    std::puts(place.unwritableProgramFolder.toUtf8().constData());
     return 0;
 }

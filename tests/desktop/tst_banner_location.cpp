@@ -1,10 +1,12 @@
 #include "desktop/banner_location.h"
+#include "folder_write_denial.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +45,7 @@ private slots:
     void defaultPathIsBesideAWritableProgram();
     void installedCopyWritesToTheDocuments_data();
     void installedCopyWritesToTheDocuments();
+    void portableCopyThatMayNotWriteItsFolderWritesToTheDocuments();
 
 private:
     // Prefixes laid out as an installation leaves them, or nearly.
@@ -193,7 +196,9 @@ void TestBannerLocation::defaultPathIsBesideAWritableProgram()
 {
     // The tests run from the build tree, which is writable and not installed.
     QVERIFY(QFileInfo(QCoreApplication::applicationDirPath()).isWritable());
-    QCOMPARE(defaultBannerFilePath(), bannerFilePath(QCoreApplication::applicationDirPath()));
+    const BannerPlace place = defaultBannerPlace();
+    QCOMPARE(place.path, bannerFilePath(QCoreApplication::applicationDirPath()));
+    QCOMPARE(place.unwritableProgramFolder, QString());
 }
 
 void TestBannerLocation::installedCopyWritesToTheDocuments_data()
@@ -268,6 +273,42 @@ void TestBannerLocation::installedCopyWritesToTheDocuments()
     QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(), bannerFilePath(documents));
     QVERIFY(!QFileInfo::exists(documents));
 #endif
+}
+
+void TestBannerLocation::portableCopyThatMayNotWriteItsFolderWritesToTheDocuments()
+{
+    // Unpacked into a folder its user may not write into: decided by trying,
+    // as Windows' access rights are not what QFileInfo::isWritable() reads.
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString folder = scratch.filePath(QStringLiteral("Program Files/Orvendal"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString probe = QDir(folder).filePath(QFileInfo(QStringLiteral(ORVENDAL_BANNER_PATH_PROBE)).fileName());
+    QVERIFY(QFile::copy(QStringLiteral(ORVENDAL_BANNER_PATH_PROBE), probe));
+    const auto allow = qScopeGuard([&] { testing::allowWriting(folder); });
+    if (!testing::denyWriting(folder))
+        QSKIP("this system or account cannot deny writing a folder here (under Wine, which does not enforce "
+              "access rights, tests/windows/end_to_end.sh tries the portable copy in a folder Wine refuses)");
+
+    const QString home = scratch.filePath(QStringLiteral("home"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(home).filePath(QStringLiteral(".config")));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(probe, QStringList());
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n');
+#ifdef Q_OS_WIN
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#else
+    const QString documents = QDir(home).filePath(QStringLiteral("Documents"));
+#endif
+    QCOMPARE(lines.value(0).trimmed(), bannerFilePath(documents));
+    // The folder it could not write, to be told.
+    QCOMPARE(lines.value(1).trimmed(), QDir::toNativeSeparators(folder));
 }
 
 QTEST_GUILESS_MAIN(TestBannerLocation)

@@ -98,6 +98,7 @@ private slots:
     void failureSaysWhatAndWhatToDo();
     void theFolderIsMadeForEachBanner();
     void messagesShowPathsInTheSystemsSeparators();
+    void aCopyThatCannotWriteItsFolderSaysWhereTheBannerWent();
     void specialCharactersInTheDirectory_data();
     void specialCharactersInTheDirectory();
     void pipeReaderThatStopsLeavesTheWindowInCharge_data();
@@ -258,6 +259,30 @@ void TestWindowFiles::messagesShowPathsInTheSystemsSeparators()
     for (const QString &shown : {windowPath, commandPath})
         QVERIFY2(shown.contains(u'\\') && !shown.contains(u'/'), qPrintable(shown));
 #endif
+}
+
+void TestWindowFiles::aCopyThatCannotWriteItsFolderSaysWhereTheBannerWent()
+{
+    // Its banner in the documents folder, as defaultBannerPlace() decides.
+    QTemporaryDir scratch;
+    const QString program = QDir::toNativeSeparators(scratch.filePath(QStringLiteral("Program Files/Orvendal")));
+    const QString path = QDir(scratch.filePath(QStringLiteral("Documents"))).filePath(kFileName);
+    auto h = makeHarness(path, std::nullopt, nullptr, program);
+    QVERIFY(h);
+    h->edit("textBox")->setText(QStringLiteral("A"));
+    h->setSize(20);
+    h->run();
+    QCOMPARE(h->messages.size(), 1);
+    QCOMPARE(h->messages[0].icon, QMessageBox::Information);
+    QCOMPARE(h->messages[0].text,
+             QStringLiteral("プログラムのフォルダ（%1）には書き込めないので、バナーはドキュメントフォルダに書きました：\n%2")
+                 .arg(program, QDir::toNativeSeparators(path)));
+    QCOMPARE(h->editorPaths, QStringList{path});
+
+    // Once: the next banner opens as any other.
+    h->run();
+    QCOMPARE(h->messages.size(), 1);
+    QCOMPARE(h->editorPaths, (QStringList{path, path}));
 }
 
 void TestWindowFiles::specialCharactersInTheDirectory_data()

@@ -179,9 +179,11 @@ inline QStringList snapshot(const Harness &h)
 // `path` empty: "Vorlett（無題）.txt" in the harness's own directory.
 // `locale`: the desktop's, by default the test's own.
 // `renderer`: what the runs draw with, kept by the test; the window's own by default.
+// `unwritableProgramFolder`: the folder the banner would have gone into, had it been writable.
 inline std::unique_ptr<Harness> makeHarness(const QString &path = QString(),
                                             const std::optional<QLocale> &locale = std::nullopt,
-                                            TextRenderer *renderer = nullptr)
+                                            TextRenderer *renderer = nullptr,
+                                            const QString &unwritableProgramFolder = QString())
 {
     auto harness = std::make_unique<Harness>();
     Harness *h = harness.get();
@@ -209,6 +211,7 @@ inline std::unique_ptr<Harness> makeHarness(const QString &path = QString(),
         }));
     };
     services.bannerFilePath = h->path;
+    services.unwritableProgramFolder = unwritableProgramFolder;
     services.locale = locale;
     services.renderer = renderer;
     services.lineWritten = [h](int lines) {
