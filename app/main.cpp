@@ -27,10 +27,8 @@ int main(int argc, char *argv[])
         const orvendal::ProgramTranslations translations(QLocale::system());
         const QStringList arguments = QCoreApplication::arguments();
         const orvendal::WindowOptions options = orvendal::parseWindowOptions(arguments);
-        if (options.action != orvendal::WindowOptions::Action::OpenWindow) {
-            std::fputs(options.text.toUtf8().constData(), stdout);
-            return std::fflush(stdout) == 0 ? 0 : 1;
-        }
+        if (options.action != orvendal::WindowOptions::Action::OpenWindow)
+            return orvendal::showOptionsText(options.text);
         if (!orvendal::hasDisplay(arguments)) {
             std::fprintf(stderr, "orvendal: %s\n", orvendal::noDisplayMessage().toUtf8().constData());
             return 1;

@@ -16,6 +16,13 @@ struct WindowOptions {
 // (-platform, -display, ...), which takes its own options.
 WindowOptions parseWindowOptions(const QStringList &arguments);
 
+// Shows the help or version text where the user who asked sees it, and
+// returns the exit status. On Unix on standard output. On Windows, where the
+// window program has no console of its own: on standard output when it is
+// a file or a pipe, else in the console of the program that started it
+// (cmd, PowerShell), else, started from Explorer or a shortcut, in a box.
+int showOptionsText(const QString &text);
+
 // Whether Qt has a display to open the window on: a platform named for it,
 // or the display of X11 or Wayland; on Windows, always.
 bool hasDisplay(const QStringList &arguments);

@@ -1,6 +1,14 @@
 #include "app/window_options.h"
 
+#include <cstdio>
+
 namespace orvendal {
+
+int showOptionsText(const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
 
 bool hasDisplay(const QStringList &arguments)
 {

@@ -24,8 +24,14 @@ QString lastFailure()
 HANDLE consoleOf(std::FILE *stream)
 {
     const auto handle = HANDLE(_get_osfhandle(_fileno(stream)));
+    if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_CHAR)
+        return nullptr;
+    // GetConsoleMode needs a handle that may read too; one opened for
+    // writing only (CONOUT$ through fopen, "> CON") takes characters all the
+    // same. Other devices (NUL) are no console and refuse them.
     DWORD mode = 0;
-    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
+    DWORD written = 0;
+    return GetConsoleMode(handle, &mode) || WriteConsoleW(handle, L"", 0, &written, nullptr) ? handle : nullptr;
 }
 
 }  // namespace
