@@ -2,6 +2,7 @@
 // when it could not be, and the window usable whatever the opener does.
 
 #include "desktop/banner_opener.h"
+#include "engine/banner_encoding.h"
 #include "gui/banner_viewer_window.h"
 #include "gui/main_window.h"
 #include "gui/viewer_placement.h"
@@ -21,6 +22,8 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
@@ -43,6 +46,9 @@ private slots:
     void openerOutcomeDecidesTheViewer_data();
     void openerOutcomeDecidesTheViewer();
     void viewerShowsAndCopiesTheWholeBanner();
+    void viewerReadsTheFileByItsMark_data();
+    void viewerReadsTheFileByItsMark();
+    void viewerShowsAndCopiesAFullWidthBanner();
     void viewerIsReadFromItsReasonAndLeftWithEscapeOrClose_data();
     void viewerIsReadFromItsReasonAndLeftWithEscapeOrClose();
     void viewerGoesBesideTheWindowWhereThereIsRoom_data();
@@ -325,6 +331,71 @@ void TestWindowEditor::viewerGoesBesideTheWindowWhereThereIsRoom()
     QFETCH(QRect, window);
     QFETCH(QSize, viewer);
     QTEST(viewerFrameTopLeft(available, window, viewer), "topLeft");
+}
+
+void TestWindowEditor::viewerReadsTheFileByItsMark_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown"); // and copied
+    // As the window writes a banner its system's code page cannot hold:
+    // Notepad reads it by its mark, and so does the viewer, whatever that
+    // code page would make of the bytes (ï»¿ï¼ ã€€ in Windows' Western one).
+    const QByteArray mark("\xEF\xBB\xBF");
+    QTest::newRow("UTF-8 after its mark: a full-width replacement")
+        << mark + QStringLiteral("＠　＠\r\n　＠　\r\n").toUtf8() << QStringLiteral("＠　＠\n　＠　\n");
+    QTest::newRow("UTF-8 after its mark: an emoji")
+        << mark + QStringLiteral("😀　😀\r\n").toUtf8() << QStringLiteral("😀　😀\n");
+    QTest::newRow("the system's code page, no mark") << QByteArray("a,. V\r\n^\r\n") << QStringLiteral("a,. V\n^\n");
+}
+
+void TestWindowEditor::viewerReadsTheFileByItsMark()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath(QStringLiteral("Vorlett（無題）.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    BannerViewerWindow viewer;
+    const IoResult opened =
+        viewer.showBanner(OpenerOutcome{path, OpenerOutcome::End::Missing, QStringLiteral("notepad"), 0, QString()});
+    QVERIFY2(opened.ok(), qPrintable(opened.reason));
+    QCOMPARE(viewer.findChild<QPlainTextEdit *>("bannerView")->toPlainText(), shown);
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(viewer.findChild<QPushButton *>("copyButton"), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), shown);
+}
+
+void TestWindowEditor::viewerShowsAndCopiesAFullWidthBanner()
+{
+    // ＠ on a system whose code page cannot hold it (Wine's C, Windows' Western
+    // code page) is written in UTF-8 after its mark; elsewhere in the code page.
+    auto h = makeHarness();
+    QVERIFY(h);
+    h->opener = EditorCommand{QStringLiteral("false"), {}};
+    h->setText("textBox", QStringLiteral("日本"));
+    h->setSize(20);
+    h->setText("replacementBox", QStringLiteral("＠"));
+    h->choose("replacementButton", true);
+    h->run();
+    QTRY_COMPARE_WITH_TIMEOUT(h->editorPaths.size(), 1, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(h->viewer() && h->viewer()->isVisible(), 60000);
+
+    const QByteArray written = orvendal::testing::fileContents(h->path);
+    const QByteArray mark("\xEF\xBB\xBF");
+    const bool heldByCodePage = bannerEncodingFor(QStringLiteral("＠")) == BannerEncoding::SystemCodePage;
+    QCOMPARE(written.startsWith(mark), !heldByCodePage);
+    QString expected = heldByCodePage ? QStringDecoder(QStringConverter::System).decode(written)
+                                      : QString::fromUtf8(written.mid(mark.size()));
+    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QVERIFY(expected.contains(u'＠'));
+    QCOMPARE(h->viewer()->findChild<QPlainTextEdit *>("bannerView")->toPlainText(), expected);
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(h->viewer()->findChild<QPushButton *>("copyButton"), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
 }
 
 void TestWindowEditor::windowIsUsableWhileTheOpenerRuns_data()
