@@ -4,6 +4,7 @@
 #include "cli/command_environment.h"
 #include "app/process_start.h"
 #include "app/program_translations.h"
+#include "app/running_mark.h"
 #include "cli/standard_streams.h"
 #include "cli/stream_text.h"
 #include "cli/terminal.h"
@@ -29,6 +30,7 @@ int printed(const QString &text)
 int main(int argc, char *argv[])
 {
     prepareProcess();
+    markRunning();
     const CommandArguments decoded = decodeCommandArguments(argc, argv);
     prepareStandardStreams();
 

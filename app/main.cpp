@@ -3,6 +3,7 @@
 #include "render/platform_rendering.h"
 #include "app/process_start.h"
 #include "app/program_translations.h"
+#include "app/running_mark.h"
 #include "desktop/termination_signals.h"
 #include "app/window_messages.h"
 #include "app/window_options.h"
@@ -16,6 +17,7 @@
 int main(int argc, char *argv[])
 {
     orvendal::prepareProcess();
+    orvendal::markRunning();
     // A platform the user or a test names is kept.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !orvendal::windowPlatform().isEmpty())
         qputenv("QT_QPA_PLATFORM", orvendal::windowPlatform());

@@ -30,6 +30,14 @@ qt=$("$root/scripts/windows/qt.sh")
 harfbuzz=$("$root/scripts/windows/harfbuzz.sh")
 echo "Qt and HarfBuzz for Windows ready in $((SECONDS - start)) s" >&2
 
+# Two builds of one commit give the same bytes: the linker's and strip's PE
+# time stamps, Qt's resource compiler and the packages take their dates from
+# the commit, as the Debian package's build does.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null || stat -c %Y "$root/CMakeLists.txt")
+fi
+export SOURCE_DATE_EPOCH
+
 start=$SECONDS
 jobs=${ORVENDAL_JOBS:-$(nproc)}
 cmake -S "$root" -B "$build_dir" -G Ninja \

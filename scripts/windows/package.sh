@@ -12,6 +12,7 @@ mkdir -p "$3"
 dist=$(cd "$3" && pwd)
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+running_mutex=$(sed -n 's/^ORVENDAL_RUNNING_MUTEX:INTERNAL=//p' "$build_dir/CMakeCache.txt")
 name=orvendal-$version-windows-x64
 stage=$build_dir/package/$name
 rm -rf "$build_dir/package"
@@ -36,11 +37,19 @@ printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n'
 sed 's/$/\r/' "$root/LICENSE" >"$stage/LICENSE.txt"
 cp "$root/README.md" "$stage/README.md"
 # The mingw runtime ships with its symbols: 20 MB of libstdc++ alone.
+# (strip dates the PE headers it writes SOURCE_DATE_EPOCH, when it is set.)
 find "$stage" -name '*.exe' -o -name '*.dll' | xargs x86_64-w64-mingw32-strip --strip-unneeded
+
+# The same bytes from two builds of one commit: every file and folder dated
+# from the commit (scripts/windows.sh sets SOURCE_DATE_EPOCH from it), as the
+# setup keeps the dates of the files it carries; the zip's DOS dates in UTC,
+# in one order, with no Unix owners or times.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || stat -c %Y "$root/CMakeLists.txt")}
+find "$build_dir/package/$name" -exec touch -h -d "@$epoch" {} +
 
 zip_file=$dist/$name.zip
 rm -f "$zip_file"
-(cd "$build_dir/package" && find "$name" | LC_ALL=C sort | zip -q -X -@ "$zip_file")
+(cd "$build_dir/package" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X -@ "$zip_file")
 
 # The setup installs exactly the staged files, and its uninstaller removes
 # exactly those: lists made from the folder.
@@ -66,7 +75,7 @@ IFS=. read -r major minor patch <<<"$version"
 setup=$dist/$name-setup.exe
 makensis -V2 -INPUTCHARSET UTF8 \
   -DVERSION="$version" -DVERSION4="$major.$minor.$patch.0" -DSIZE_KB="$size_kb" \
-  -DLISTS="$lists" -DICON="$build_dir/icons/orvendal.ico" -DOUTFILE="$setup" \
+  -DLISTS="$lists" -DICON="$build_dir/icons/orvendal.ico" -DOUTFILE="$setup" -DRUNNING_MUTEX="$running_mutex" \
   "$here/orvendal.nsi" >&2
 echo "$zip_file: $(du -h "$zip_file" | cut -f1)" >&2
 echo "$setup: $(du -h "$setup" | cut -f1)" >&2

@@ -1,0 +1,9 @@
+#include "app/running_mark.h"
+
+namespace orvendal {
+
+void markRunning()
+{
+}
+
+}  // namespace orvendal
