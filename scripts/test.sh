@@ -32,4 +32,6 @@ if [ "${ORVENDAL_WINDOWS:-1}" != 0 ]; then
   version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$root/build-windows/CMakeCache.txt")
   FONTCONFIG_FILE=$root/build/tests/fonts/fonts.conf bash "$root/tests/windows/end_to_end.sh" \
     "$root/dist/orvendal-$version-windows-x64-setup.exe" "$root/build/app/orvendal-banner"
+  # A second build of the commit, elsewhere, gives the same zip and setup.
+  bash "$root/tests/windows/reproducible.sh" "$root/dist" "$root/build-windows-again" -DBUILD_TESTING=ON
 fi

@@ -8,6 +8,7 @@
 # Usage: scripts/windows.sh [BUILD_DIR [extra cmake arguments]]
 #   (default: build-windows-release, without the tests; scripts/test.sh adds
 #   -DBUILD_TESTING=ON and packs the same programs its suites ran)
+# ORVENDAL_DIST   where the two files go (default: dist/ in the clone)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/windows/common.sh"
@@ -47,4 +48,4 @@ cmake -S "$root" -B "$build_dir" -G Ninja \
 cmake --build "$build_dir" --parallel "$jobs"
 echo "Orvendal for Windows built in $((SECONDS - start)) s" >&2
 
-"$root/scripts/windows/package.sh" "$build_dir" "$qt" "$root/dist"
+"$root/scripts/windows/package.sh" "$build_dir" "$qt" "${ORVENDAL_DIST:-$root/dist}"

@@ -10,6 +10,8 @@
  *   dialog_driver click SECONDS TITLE TEXT
  *       waits for such a dialog with an enabled button whose text, without
  *       its access key ("&Install", "完了(&F)"), is TEXT, and presses it */
+#include <fcntl.h>
+#include <io.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <wchar.h>
@@ -120,6 +122,7 @@ int wmain(int argc, wchar_t **argv)
         fputs("usage: dialog_driver texts SECONDS TITLE [TEXT] | click SECONDS TITLE TEXT\n", stderr);
         return 2;
     }
+    _setmode(_fileno(stdout), _O_BINARY); /* lines end in LF, as the script reads them */
     const int clicking = wcscmp(argv[1], L"click") == 0;
     const DWORD deadline = GetTickCount() + (DWORD)_wtoi(argv[2]) * 1000;
     struct search search = {argv[3], argc > 4 ? argv[4] : NULL, NULL, NULL};
