@@ -45,7 +45,13 @@ cmake -S "$root" -B "$build_dir" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$root/scripts/windows/mingw-w64-x86_64.cmake" \
   -DCMAKE_PREFIX_PATH="$qt;$harfbuzz" \
   -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DORVENDAL_BENCH=OFF "$@" >/dev/null
-cmake --build "$build_dir" --parallel "$jobs"
+# What carries the date is made when its sources change, not when the date
+# does: a build folder left from another commit is cleaned first.
+stamp=$build_dir/.source-date-epoch
+clean=()
+[ "$(cat "$stamp" 2>/dev/null)" = "$SOURCE_DATE_EPOCH" ] || clean=(--clean-first)
+cmake --build "$build_dir" --parallel "$jobs" "${clean[@]}"
+echo "$SOURCE_DATE_EPOCH" >"$stamp"
 echo "Orvendal for Windows built in $((SECONDS - start)) s" >&2
 
 "$root/scripts/windows/package.sh" "$build_dir" "$qt" "${ORVENDAL_DIST:-$root/dist}"
