@@ -1,4 +1,5 @@
 #include "render/font_substitutes.h"
+#include "render/image_renderer.h"
 #include "gui/main_window.h"
 #include "render/platform_rendering.h"
 #include "app/process_start.h"
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     // A platform the user or a test names is kept.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !orvendal::windowPlatform().isEmpty())
         qputenv("QT_QPA_PLATFORM", orvendal::windowPlatform());
+    orvendal::keepGlyphDrawingFromTheEnvironment();
 
     {
         // Answered without a display: QApplication would abort without one.

@@ -1,12 +1,15 @@
 // A run of the engine against the floor: the least any implementation of the
-// same scan must do with the same renderer (clear, draw each chunk, read every
-// pixel the scan reads once). Prints the ratios, the peak memory of the wide
+// same scan must do with the same renderer (clear, draw each chunk, read once
+// every pixel the drawing may have touched in the cells scanned), so no run
+// can come out below it. Prints the ratios, the peak memory of the wide
 // case and the longest wait of the event loop during the tall case.
 #include "filesave/banner_file.h"
 #include "engine/banner_layout.h"
 #include "desktop/banner_location.h"
 #include "engine/banner_settings.h"
 #include "cli/banner_sinks.h"
+#include "engine/character_bounds.h"
+#include "engine/settings_rules.h"
 #include "render/font_substitutes.h"
 #include "render/image_renderer.h"
 #include "engine/make_banner.h"
@@ -27,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <iconv.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -36,7 +40,9 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
+#include <string_view>
 
 using namespace orvendal;
 
@@ -109,34 +115,39 @@ const std::chrono::milliseconds kEventInterval = MainWindowServices().eventInter
 
 constexpr const char *kProgressName = "the window's RunProgress";
 
-// The pixels the scan reads: 2 x 4 per cell, on and beyond the picture's edge.
-std::uint64_t readScannedPixels(const PixelView &view, const BannerLayout &layout)
+// The pixels a scan must read: every one the drawing may have touched, in the
+// rows of the bands held and the columns scanned. Any other is paper, or past
+// the picture's edge, where a cell counts as dark without a look.
+std::uint64_t readTouchedPixels(const PixelView &view, int firstRow, int endRow, int columns)
 {
-    const int width = 2 * layout.columnCount();
-    const int height = 4 * layout.bandCount();
-    const int inside = std::min(width, view.width);
+    const QRect read = view.touched & QRect(0, firstRow, 2 * columns, endRow - firstRow);
     std::uint64_t sum = 0;
-    for (int y = 0; y < height; ++y) {
-        if (y >= view.height) {
-            sum += std::uint64_t(width) * 0xffffffffu;
-            continue;
-        }
+    for (int y = read.top(); y <= read.bottom(); ++y) {
         const std::uint32_t *row = view.row(y);
-        for (int x = 0; x < inside; ++x)
+        for (int x = read.left(); x <= read.right(); ++x)
             sum += row[x];
-        sum += std::uint64_t(width - inside) * 0xffffffffu;
     }
     return sum;
 }
 
+// Draws each chunk a part at a time as a run does, and reads what it must.
 [[gnu::noinline]] std::uint64_t floorRun(ImageRenderer &renderer, const BannerSettings &settings)
 {
     const QStringList characters = splitCharacters(settings.text);
     const BannerLayout layout = bannerLayoutFor(settings, int(characters.size()), renderer.resolution());
     renderer.preparePicture(layout.picturePixels(renderer.resolution()), layout.scanPixels());
     std::uint64_t sum = 0;
-    for (qsizetype k = 0; k < characters.size(); k += layout.chunkLength)
-        sum += readScannedPixels(renderer.draw(characters.mid(k, layout.chunkLength).join(QString())), layout);
+    for (qsizetype k = 0; k < characters.size(); k += layout.chunkLength) {
+        const QString chunk = characters.mid(k, layout.chunkLength).join(QString());
+        for (int band = 0; band <= layout.lastBand;) {
+            const PixelView view = renderer.draw(chunk, 4 * band);
+            int end = band + 1;
+            while (end <= layout.lastBand && view.holdsBand(4 * end))
+                ++end;
+            sum += readTouchedPixels(view, 4 * band, 4 * end, layout.columnsHolding(view.inkReach));
+            band = end;
+        }
+    }
     return sum;
 }
 
@@ -365,10 +376,76 @@ int runOnceAsked(int argc, char *argv[])
     return -1;
 }
 
+// JIS X 0208's first level, the 2,965 commonest kanji, in its own order.
+QStringList commonKanji()
+{
+    QStringList kanji;
+    const iconv_t fromEucJp = iconv_open("UTF-8", "EUC-JP");
+    if (fromEucJp == iconv_t(-1))
+        return kanji;
+    for (int row = 0xB0; row <= 0xCF; ++row) {
+        for (int cell = 0xA1; cell <= (row == 0xCF ? 0xD3 : 0xFE); ++cell) {
+            char euc[2] = {char(row), char(cell)};
+            char utf8[8] = {};
+            char *in = euc, *out = utf8;
+            std::size_t inLeft = 2, outLeft = sizeof utf8;
+            if (iconv(fromEucJp, &in, &inLeft, &out, &outLeft) != std::size_t(-1))
+                kanji.append(QString::fromUtf8(utf8, out - utf8));
+        }
+    }
+    iconv_close(fromEucJp);
+    return kanji;
+}
+
+// What bench/run.sh streams through whole processes: 1,500 lines of seven
+// kanji drawn at random from the commonest, the same lines on every machine.
+void printStreamLines()
+{
+    const QStringList kanji = commonKanji();
+    std::minstd_rand random(20261220);
+    for (int line = 0; line < 1500 && !kanji.isEmpty(); ++line) {
+        QString text;
+        for (int k = 0; k < 7; ++k)
+            text += kanji[qsizetype(random() % std::uint32_t(kanji.size()))];
+        std::puts(text.toUtf8().constData());
+    }
+}
+
+// The widest text the command takes: 25 characters of as many code points as
+// a character may carry, seven emoji that no font joins, held together by
+// ZWJ, and tags; each draws about seven ems wide.
+void printWidestText()
+{
+    QString character;
+    for (const char32_t fruit : std::u32string_view(U"\U0001F34E\U0001F34C\U0001F347\U0001F349\U0001F353\U0001F352\U0001F351"))
+        character += (character.isEmpty() ? QString() : QString(QChar(0x200D))) + QString::fromUcs4(&fruit, 1);
+    for (char32_t tag = 0xE0061; character.toUcs4().size() < kMaxCodePointsPerCharacter; ++tag)
+        character += QString::fromUcs4(&tag, 1);
+    std::puts(character.repeated(kMaxTextCharacters).toUtf8().constData());
+}
+
+// `--print=stream-lines` or `--print=widest-text`: that text on standard
+// output, nothing else. True when asked.
+bool printAsked(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--print=stream-lines") == 0)
+            printStreamLines();
+        else if (std::strcmp(argv[i], "--print=widest-text") == 0)
+            printWidestText();
+        else
+            continue;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
 {
+    if (printAsked(argc, argv))
+        return std::fflush(stdout) == 0 ? 0 : 1;
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);

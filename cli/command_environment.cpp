@@ -1,5 +1,6 @@
 #include "cli/command_environment.h"
 
+#include "render/image_renderer.h"
 #include "render/platform_rendering.h"
 
 #include <QString>
@@ -34,6 +35,7 @@ void prepareCommandEnvironment()
     for (const char *scaling : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_USE_PHYSICAL_DPI",
                                 "QT_ENABLE_HIGHDPI_SCALING", "QT_SCALE_FACTOR_ROUNDING_POLICY"})
         qunsetenv(scaling);
+    keepGlyphDrawingFromTheEnvironment();
     g_qtMessageHandler = qInstallMessageHandler(dropQtWarnings);
 }
 

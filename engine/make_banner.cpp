@@ -76,13 +76,18 @@ RunResult makeBanner(const BannerSettings &settings, TextRenderer &renderer, Lin
     std::vector<CellCode> cells;
     QString line;
     for (const QString &chunk : chunksOf(characters, layout.chunkLength)) {
-        const PixelView view = renderer.draw(chunk);
-        if (!view.hasPicture())
-            return {RunOutcome::NoPicture, darkCells};
-        // Further than the layout where ink reaches past it, so none is cut off.
-        const int columns = layout.columnsHolding(view.inkReach);
-        cells.resize(std::size_t(columns));
+        PixelView view;
+        int columns = 0;
         for (int band = 0; band <= layout.lastBand; ++band) {
+            // A large picture comes a part at a time, each from the band it starts at.
+            if (band == 0 || !view.holdsBand(4 * band)) {
+                view = renderer.draw(chunk, 4 * band);
+                if (!view.hasPicture())
+                    return {RunOutcome::NoPicture, darkCells};
+                // Further than the layout where ink reaches past it, so none is cut off.
+                columns = layout.columnsHolding(view.inkReach);
+                cells.resize(std::size_t(columns));
+            }
             progress.onCells(cellCount + 1, cellCount + columns, layout.progressTotal);
             cellCount += columns;
             darkCells += scanBand(view, 4 * band, cells);

@@ -4,17 +4,24 @@
 
 #include <QRect>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace orvendal {
 
 // A read-only view of the picture a renderer drew into, valid until its next
 // drawing: rows of 32-bit 0xFFRRGGBB words, as Qt's RGB32 images hold them.
+// A large picture is held a part at a time: only the rows from firstRow to
+// endRow, and the columns up to heldWidth, are there to read.
 struct PixelView {
-    const std::uint32_t *bits = nullptr; // row 0
+    const std::uint32_t *bits = nullptr; // row firstRow
     std::ptrdiff_t wordsPerLine = 0;
     int width = 0;
     int height = 0;
+    int firstRow = 0;
+    int endRow = std::numeric_limits<int>::max();   // one past the last row held
+    int heldWidth = std::numeric_limits<int>::max(); // past it the picture is paper
     // Outside this rectangle every pixel of the picture is white paper: the
     // drawing touched nothing there.
     QRect touched;
@@ -25,14 +32,24 @@ struct PixelView {
 
     // False when the renderer could not have the picture.
     bool hasPicture() const { return bits != nullptr; }
+    // Whether every row of the band of four from `top` that lies in the
+    // picture is held.
+    bool holdsBand(int top) const
+    {
+        const int from = std::max(top, 0);
+        const int to = std::min(top + 4, height);
+        return from >= to || (from >= firstRow && to <= endRow);
+    }
 
-    const std::uint32_t *row(int y) const { return bits + std::ptrdiff_t(y) * wordsPerLine; }
+    const std::uint32_t *row(int y) const { return bits + std::ptrdiff_t(y - firstRow) * wordsPerLine; }
 
-    // 0x00BBGGRR, or kInvalidColour outside the picture.
+    // 0x00BBGGRR, or kInvalidColour outside the picture. Only held rows may be asked for.
     Colour pixel(int x, int y) const
     {
         if (x < 0 || y < 0 || x >= width || y >= height)
             return kInvalidColour;
+        if (x >= heldWidth)
+            return 0x00FFFFFF;
         return colourFromRgb32(row(y)[x]);
     }
 

@@ -25,6 +25,8 @@ struct FontRequest {
     // Each character in the font's vertical form where it has one (the long
     // vowel mark upright, brackets turned): for vertical writing only.
     bool verticalForms = false;
+
+    bool operator==(const FontRequest &) const = default;
 };
 
 // What the engine needs of the code that draws text and hands its pixels
@@ -48,9 +50,14 @@ public:
     virtual int textWidth(const QString &text) = 0;
     // Clears the picture and draws the text with the top of its line on
     // pixel row 0: all of it, however wide, widening the picture to hold it.
-    // A picture that could not be had (the memory was refused) gives a view
-    // without bits.
-    virtual PixelView draw(const QString &text) = 0;
+    // The view holds the rows from `fromRow` (where a band of cells starts)
+    // on, at least the band there, and as many more as the renderer holds
+    // at once: a large picture is drawn and read a part at a time, so its
+    // memory stays bounded. Its inkReach is the whole drawing's, whichever
+    // part it holds. A picture that could not be had (the memory was
+    // refused) gives a view without bits.
+    virtual PixelView draw(const QString &text, int fromRow) = 0;
+    PixelView draw(const QString &text) { return draw(text, 0); }
     // The characters (code points) of `text` that neither the font nor any
     // installed font it falls back on has, drawn as a box; none where the
     // renderer cannot tell.

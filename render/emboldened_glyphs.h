@@ -1,11 +1,7 @@
 #pragma once
 
-#include <QGlyphRun>
-#include <QList>
-#include <QPainterPath>
-#include <QRectF>
+#include <QPointF>
 
-class QPainter;
 class QString;
 
 namespace orvendal {
@@ -21,21 +17,8 @@ bool hasBoldFace(const QString &family);
 // so the strokes thicken in proportion at every size.
 qreal boldStrength(qreal pixelSize);
 
-// The runs' glyphs in bold: each outline emboldened and placed, grown to the
+// Where an emboldened outline goes from the glyph's origin: grown to the
 // right and up with its left and bottom edges kept, as FreeType grows one.
-// Glyphs without an outline (colour emoji) stay as they are.
-class EmboldenedGlyphs {
-public:
-    explicit EmboldenedGlyphs(const QList<QGlyphRun> &runs);
-
-    // How far their ink may reach, a pixel of smoothing included.
-    QRectF inkBounds() const;
-    // In the painter's pen colour.
-    void draw(QPainter &painter) const;
-
-private:
-    QList<QPainterPath> m_outlines;
-    QList<QGlyphRun> m_unoutlined;
-};
+QPointF boldShift(qreal pixelSize);
 
 }  // namespace orvendal

@@ -48,6 +48,23 @@ bool roomToDrawIn(int width, int height)
 
 // Wider than any text a run draws: a line aligned left lays out alike at any width.
 constexpr qreal kMeasuringLineWidth = 1e6;
+// The glyphs' pictures kept for a font: every common kanji at the default size.
+constexpr qsizetype kGlyphBudgetBytes = 64 * 1024 * 1024;
+// Characters whose widths are kept, for the check before each banner.
+constexpr qsizetype kKeptWidths = 4096;
+
+// A white picture at the resolution, or a null one when the memory was refused.
+QImage whitePicture(int width, int height, const Resolution &resolution)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;
+    // Points become pixels through the picture's resolution.
+    picture.setDotsPerMeterX(qRound(kTwipsPerInch / resolution.twipsPerPixelX * kInchesPerMetre));
+    picture.setDotsPerMeterY(qRound(kTwipsPerInch / resolution.twipsPerPixelY * kInchesPerMetre));
+    picture.fill(Qt::white);
+    return picture;
+}
 
 }  // namespace
 
@@ -62,11 +79,18 @@ Resolution screenResolution()
             kTwipsPerInch / float(screen->logicalDotsPerInchY())};
 }
 
+void keepGlyphDrawingFromTheEnvironment()
+{
+    qunsetenv("QT_MAX_CACHED_GLYPH_SIZE");
+}
+
 ImageRenderer::ImageRenderer() : ImageRenderer(screenResolution()) {}
 
-ImageRenderer::ImageRenderer(Resolution resolution) : m_resolution(resolution)
+ImageRenderer::ImageRenderer(Resolution resolution, qsizetype heldPixels)
+    : m_resolution(resolution), m_heldPixels(heldPixels), m_tiles(kGlyphBudgetBytes)
 {
     registerFontSubstitutes();
+    m_probe = whitePicture(1, 1, resolution);
     m_font.setStyleHint(QFont::AnyStyle, QFont::PreferAntialias);
     // Light, vertical-only hinting, what Debian's fontconfig gives by default,
     // stated rather than left to the platform: FreeType hints fully on
@@ -75,13 +99,18 @@ ImageRenderer::ImageRenderer(Resolution resolution) : m_resolution(resolution)
     FontRequest font;
     font.points = 72;
     setFont(font);
-    resizeImage(1, 1);
+    preparePicture(QSize(1, 1), QSize());
 }
 
 ImageRenderer::~ImageRenderer() = default;
 
 void ImageRenderer::setFont(const FontRequest &font)
 {
+    // A stream of banners sets the same font for each: its glyphs are kept.
+    if (m_fontSet && font == m_request)
+        return;
+    m_request = font;
+    m_fontSet = true;
     // The size first: the name is matched at the size already set.
     m_font.setPointSizeF(font.points);
     // Nothing chosen: keep drawing with the default gothic.
@@ -99,6 +128,10 @@ void ImageRenderer::setFont(const FontRequest &font)
     if (font.verticalForms && !m_verticalForms)
         m_verticalForms = std::make_unique<VerticalForms>();
     m_useVerticalForms = font.verticalForms;
+    m_margin = QFontMetrics(m_font, &m_probe).height();
+    m_tiles.clear();
+    m_widths.clear();
+    m_laidOut = false;
 }
 
 QString ImageRenderer::fontFamily() const
@@ -108,68 +141,21 @@ QString ImageRenderer::fontFamily() const
 
 void ImageRenderer::preparePicture(QSize picture, QSize scanArea)
 {
-    resizeImage(picture.width(), picture.height());
+    m_picture = picture;
+    m_width = picture.width();
     m_scanArea = QRect(QPoint(0, 0), scanArea);
-}
-
-void ImageRenderer::resizeImage(int width, int height)
-{
-    if (m_image.width() == width && m_image.height() == height) {
-        clear();
-        return;
-    }
-    m_image = QImage(); // its memory first
-    if (!roomToDrawIn(width, height))
-        return; // draw says the memory was refused
-    m_image = QImage(width, height, QImage::Format_RGB32);
-    if (m_image.isNull())
-        return; // the memory was refused: draw says so
-    // Points become pixels through the picture's resolution.
-    m_image.setDotsPerMeterX(qRound(kTwipsPerInch / m_resolution.twipsPerPixelX * kInchesPerMetre));
-    m_image.setDotsPerMeterY(qRound(kTwipsPerInch / m_resolution.twipsPerPixelY * kInchesPerMetre));
-    m_image.fill(Qt::white);
-    m_dirty = QRect();
-}
-
-bool ImageRenderer::widenImage(int width)
-{
-    // What is drawn since the last clear stays where it is.
-    QImage wider;
-    if (roomToDrawIn(width, m_image.height()))
-        wider = QImage(width, m_image.height(), QImage::Format_RGB32);
-    if (wider.isNull()) {
-        m_image = QImage();
-        return false;
-    }
-    wider.setDotsPerMeterX(m_image.dotsPerMeterX());
-    wider.setDotsPerMeterY(m_image.dotsPerMeterY());
-    wider.fill(Qt::white);
-    for (int y = 0; y < m_image.height(); ++y)
-        std::memcpy(wider.scanLine(y), m_image.constScanLine(y), std::size_t(m_image.width()) * 4);
-    m_image = wider;
-    return true;
-}
-
-void ImageRenderer::clear()
-{
-    // Only what was drawn on: the rest is still white, and a picture as wide
-    // as 25 characters would otherwise be wiped for every character drawn.
-    const QRect dirty = m_dirty.intersected(m_image.rect());
-    for (int y = dirty.top(); y <= dirty.bottom(); ++y)
-        std::memset(m_image.scanLine(y) + dirty.left() * 4, 0xff, std::size_t(dirty.width()) * 4);
-    m_dirty = QRect();
+    m_laidOut = false;
 }
 
 int ImageRenderer::textWidth(const QString &text)
 {
+    if (const auto kept = m_widths.constFind(text); kept != m_widths.constEnd())
+        return *kept;
     // Measured at the picture's resolution and laid out as draw lays it out,
     // emboldened or in vertical forms as drawn: as far as the glyphs' ink
     // reaches, which is what widens the picture and the banner (an emoji
     // sequence drawn as its parts, a slanted stroke), not their advance.
-    QImage probe(1, 1, QImage::Format_RGB32);
-    probe.setDotsPerMeterX(qRound(kTwipsPerInch / m_resolution.twipsPerPixelX * kInchesPerMetre));
-    probe.setDotsPerMeterY(qRound(kTwipsPerInch / m_resolution.twipsPerPixelY * kInchesPerMetre));
-    QTextLayout layout(text, m_font, &probe);
+    QTextLayout layout(text, m_font, &m_probe);
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::NoWrap);
     layout.setTextOption(option);
@@ -184,9 +170,13 @@ int ImageRenderer::textWidth(const QString &text)
     if (m_useVerticalForms)
         vertical = m_verticalForms->glyphRun(m_font, text);
     const QList<QGlyphRun> runs = vertical ? QList<QGlyphRun>{*vertical} : layout.glyphRuns();
-    const QRectF ink = m_embolden ? EmboldenedGlyphs(runs).inkBounds() : glyphBounds(runs);
+    const QRectF ink = m_tiles.inkBounds(runs, m_embolden);
     // The ink's own edge: its bounds allow for smoothing, which never reaches past it.
-    return ink.isEmpty() ? 0 : std::max(0, int(std::ceil(ink.right() - kSmoothingMargin)));
+    const int width = ink.isEmpty() ? 0 : std::max(0, int(std::ceil(ink.right() - kSmoothingMargin)));
+    if (m_widths.size() >= kKeptWidths)
+        m_widths.clear();
+    m_widths.insert(text, width);
+    return width;
 }
 
 QStringList ImageRenderer::charactersWithoutGlyphs(const QString &text)
@@ -203,14 +193,11 @@ QStringList ImageRenderer::charactersWithoutGlyphs(const QString &text)
     return missing;
 }
 
-PixelView ImageRenderer::draw(const QString &text)
+bool ImageRenderer::layOut(const QString &text)
 {
-    if (m_image.isNull())
-        return {};
-    clear();
     // Laid out as QPainter::drawText lays out a single line aligned left and
     // top, so the glyphs drawn are the ones measured.
-    QTextLayout layout(text, m_font, &m_image);
+    QTextLayout layout(text, m_font, &m_probe);
     layout.setCacheEnabled(true);
     QTextOption option(Qt::AlignLeft);
     option.setWrapMode(QTextOption::NoWrap);
@@ -218,7 +205,7 @@ PixelView ImageRenderer::draw(const QString &text)
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid()) {
-        line.setLineWidth(m_image.width());
+        line.setLineWidth(m_width);
         line.setPosition(QPointF(0, 0));
     }
     layout.endLayout();
@@ -228,51 +215,124 @@ PixelView ImageRenderer::draw(const QString &text)
         vertical = m_verticalForms->glyphRun(m_font, text);
     const QList<QGlyphRun> runs = vertical ? QList<QGlyphRun>{*vertical} : layout.glyphRuns();
     const QRectF box = line.isValid() ? QRectF(0, 0, line.naturalTextWidth(), line.height()) : QRectF();
-    std::optional<EmboldenedGlyphs> emboldened;
-    if (m_embolden)
-        emboldened.emplace(runs);
-    const QRectF ink = emboldened ? emboldened->inkBounds() : glyphBounds(runs);
+    m_placed = m_tiles.place(runs, m_embolden);
+    if (m_placed.refused)
+        return false;
+    const QRectF ink = m_placed.inkBounds;
 
+    // What is drawn since the picture was prepared stays where it is.
+    m_inkRight = int(std::ceil(ink.right()));
+    if (m_inkRight > m_width)
+        m_width = m_inkRight + m_margin;
+    const QRect picture(0, 0, m_width, m_picture.height());
+    const int scanWidth = std::min(m_scanArea.isEmpty() ? 0 : m_scanArea.width(), m_width);
     // Slanted and bold glyphs and their smoothing may reach past the measured
     // boxes; an em on every side holds whatever they miss. Painting is
-    // clipped to it, so clear knows exactly what to wipe.
-    const int margin = QFontMetrics(m_font, &m_image).height();
-    const int inkRight = int(std::ceil(ink.right()));
-    if (inkRight > m_image.width() && !widenImage(inkRight + margin))
-        return {};
-    const int scanWidth = std::min(m_scanArea.isEmpty() ? 0 : m_scanArea.width(), m_image.width());
-    QRect reach = (box | ink).toAlignedRect().adjusted(-margin, -margin, margin, margin) & m_image.rect();
+    // clipped to it, so clearing knows exactly what to wipe.
+    m_reach = (box | ink).toAlignedRect().adjusted(-m_margin, -m_margin, m_margin, m_margin) & picture;
+    m_read = picture;
     if (!m_scanArea.isEmpty()) {
         // The rest is never read; a run reads ink past the scan as far as it reaches.
-        QRect read = m_scanArea;
-        if (inkRight > scanWidth)
-            read.setWidth(m_image.width());
-        reach &= read;
+        m_read = m_scanArea & picture;
+        if (m_inkRight > scanWidth)
+            m_read.setRight(picture.right());
+        m_reach &= m_read;
     }
+    m_scanWidth = scanWidth;
+    m_inkReachKnown = m_inkRight <= scanWidth;
+    m_inkReach = std::max(0, m_inkRight);
+    m_text = text;
+    m_laidOut = true;
+    return true;
+}
 
+ImageRenderer::Part ImageRenderer::partFrom(int fromRow) const
+{
+    // Most pictures are held whole, as they are.
+    if (qsizetype(m_width) * m_picture.height() <= m_heldPixels)
+        return {0, m_picture.height(), m_width};
+    // A larger one only as wide as it is read, in parts of whole bands.
+    const int width = std::max(1, m_read.right() + 1);
+    const int rows = std::max<qsizetype>(4, m_heldPixels / width / 4 * 4);
+    const int first = std::clamp(fromRow, 0, m_picture.height());
+    return {first, int(std::min<qsizetype>(first + rows, std::max(first, m_read.bottom() + 1))), width};
+}
+
+bool ImageRenderer::hold(const Part &part)
+{
+    const int rows = std::max(1, part.end - part.first);
+    if (m_image.width() == part.width && m_image.height() == rows) {
+        // Only what was drawn on: the rest is still white, and a picture as
+        // wide as 25 characters would otherwise be wiped for every character drawn.
+        const QRect dirty = m_dirty.translated(0, -m_imageTop) & m_image.rect();
+        for (int y = dirty.top(); y <= dirty.bottom(); ++y)
+            std::memset(m_image.scanLine(y) + dirty.left() * 4, 0xff, std::size_t(dirty.width()) * 4);
+    } else {
+        m_image = QImage(); // the old picture's memory first
+        if (!roomToDrawIn(part.width, rows))
+            return false;
+        m_image = whitePicture(part.width, rows, m_resolution);
+        if (m_image.isNull())
+            return false;
+    }
+    m_imageTop = part.first;
+    m_dirty = QRect();
+    return true;
+}
+
+void ImageRenderer::paint(const QRect &area)
+{
+    const QRect clip = area & QRect(0, m_imageTop, m_image.width(), m_image.height());
+    if (clip.isEmpty())
+        return;
     QPainter painter(&m_image);
-    painter.setFont(m_font);
+    painter.translate(0, -m_imageTop);
+    painter.setClipRect(clip);
     painter.setPen(Qt::black);
-    painter.setClipRect(reach);
-    if (emboldened)
-        emboldened->draw(painter);
-    else if (vertical)
-        painter.drawGlyphRun(QPointF(0, 0), *vertical);
-    else if (line.isValid())
-        line.draw(&painter, QPointF(0, 0));
+    m_placed.draw(painter);
     painter.end();
-    m_dirty = reach;
-    m_inkReach = inkRight > scanWidth ? darkReach(scanWidth, reach.right() + 1) : std::max(0, inkRight);
+    m_dirty = clip;
+}
+
+PixelView ImageRenderer::draw(const QString &text, int fromRow)
+{
+    if ((!m_laidOut || text != m_text) && !layOut(text)) {
+        m_image = QImage();
+        return {};
+    }
+    const Part part = partFrom(fromRow);
+    const bool allRead = part.first <= m_read.top() && part.end > m_read.bottom();
+    if (!m_inkReachKnown && !allRead) {
+        // Ink past the scan widens every band: how far it reaches is found
+        // first, drawing only that side of each part.
+        m_inkReach = darkReachByParts(m_scanWidth, m_reach.right() + 1);
+        if (m_inkReach < 0) {
+            m_image = QImage();
+            return {};
+        }
+        m_inkReachKnown = true;
+    }
+    if (!hold(part)) {
+        m_image = QImage();
+        return {};
+    }
+    paint(m_reach);
+    if (!m_inkReachKnown) {
+        m_inkReach = darkReach(m_scanWidth, m_reach.right() + 1);
+        m_inkReachKnown = true;
+    }
     return view();
 }
 
 int ImageRenderer::darkReach(int from, int to) const
 {
     // Only the rows the scan reads: ink below them never reaches the banner.
-    const int rows = std::min(m_scanArea.isEmpty() ? m_image.height() : m_scanArea.height(), m_image.height());
+    const int first = std::max(m_imageTop, m_read.top());
+    const int end = std::min(m_imageTop + m_image.height(), m_read.bottom() + 1);
+    to = std::min(to, m_image.width());
     int reach = from;
-    for (int y = 0; y < rows; ++y) {
-        const auto *row = reinterpret_cast<const std::uint32_t *>(m_image.constScanLine(y));
+    for (int y = first; y < end; ++y) {
+        const auto *row = reinterpret_cast<const std::uint32_t *>(m_image.constScanLine(y - m_imageTop));
         for (int x = to - 1; x >= reach; --x) {
             if (row[x] != 0xFFFFFFFF && countsAsDark(PixelView::colourFromRgb32(row[x]))) {
                 reach = x + 1;
@@ -283,13 +343,28 @@ int ImageRenderer::darkReach(int from, int to) const
     return reach;
 }
 
+int ImageRenderer::darkReachByParts(int from, int to)
+{
+    int reach = from;
+    for (Part part = partFrom(m_read.top()); part.first < part.end; part = partFrom(part.end)) {
+        if (!hold(part))
+            return -1;
+        paint(m_reach & QRect(QPoint(from, m_reach.top()), QPoint(m_reach.right(), m_reach.bottom())));
+        reach = std::max(reach, darkReach(reach, to));
+    }
+    return reach;
+}
+
 PixelView ImageRenderer::view() const
 {
     PixelView view;
     view.bits = reinterpret_cast<const std::uint32_t *>(m_image.constBits());
     view.wordsPerLine = m_image.bytesPerLine() / 4;
-    view.width = m_image.width();
-    view.height = m_image.height();
+    view.width = m_width;
+    view.height = m_picture.height();
+    view.firstRow = m_imageTop;
+    view.endRow = m_imageTop + m_image.height();
+    view.heldWidth = m_image.width();
     view.touched = m_dirty;
     view.inkReach = m_inkReach;
     return view;

@@ -68,6 +68,10 @@ void TestCommandEnvironment::sameBytesWhateverTheDisplay_data()
     QTest::newRow("QT_FONT_DPI=192") << "QT_FONT_DPI" << "192";
     QTest::newRow("QT_SCREEN_SCALE_FACTORS=2") << "QT_SCREEN_SCALE_FACTORS" << "2";
     QTest::newRow("QT_USE_PHYSICAL_DPI=1") << "QT_USE_PHYSICAL_DPI" << "1";
+    // Qt's glyph cache asked to keep larger glyphs, or fewer: above 64 pixels
+    // its cached drawing would leave the banner blank.
+    QTest::newRow("QT_MAX_CACHED_GLYPH_SIZE=512") << "QT_MAX_CACHED_GLYPH_SIZE" << "512";
+    QTest::newRow("QT_MAX_CACHED_GLYPH_SIZE=16") << "QT_MAX_CACHED_GLYPH_SIZE" << "16";
 }
 
 void TestCommandEnvironment::sameBytesWhateverTheDisplay()
@@ -79,6 +83,7 @@ void TestCommandEnvironment::sameBytesWhateverTheDisplay()
     // Scaling also changes how Qt hints Latin glyphs, at any resolution.
     const QList<QStringList> runs = {
         {"--size", "30", "日本"},
+        {"--size", "50", "日本"},
         {"--font", "DejaVu Sans", "--size", "30", "Ab"},
         {"--font", "DejaVu Sans", "--size", "20", "-w", "80", "--bold", "Orvendal"},
     };

@@ -119,6 +119,10 @@ private slots:
     void rendererGetsTheSettingsFont();
     void agreesWithTheReference_data();
     void agreesWithTheReference();
+    void picturePartsGiveTheWholeBanner_data();
+    void picturePartsGiveTheWholeBanner();
+    void drawingInPartsGivesTheWholeBanner_data();
+    void drawingInPartsGivesTheWholeBanner();
 };
 
 void TestMakeBanner::initTestCase()
@@ -454,6 +458,55 @@ void TestMakeBanner::agreesWithTheReference()
     for (qsizetype i = 0; i < made.size(); ++i)
         QVERIFY2(made[i] == reference[i], qPrintable(QStringLiteral("line %1\n  made: |%2|\n  reference: |%3|")
                                                          .arg(i + 1).arg(made[i], reference[i])));
+}
+
+void TestMakeBanner::picturePartsGiveTheWholeBanner_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("horizontal");
+    QTest::addColumn<int>("rows");
+    // The picture is 30 rows, the scan 28: parts end inside it, at its
+    // bottom and past it.
+    QTest::newRow("a band at a time") << "XP" << true << 4;
+    QTest::newRow("parts of three bands, the last cut by the picture") << "XP" << true << 12;
+    QTest::newRow("one part past the scan") << "XP" << true << 28;
+    QTest::newRow("vertical, each character in parts") << "XPX" << false << 8;
+    QTest::newRow("ink past the scan") << "WX" << true << 8;
+}
+
+void TestMakeBanner::picturePartsGiveTheWholeBanner()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, horizontal);
+    QFETCH(int, rows);
+    Run whole;
+    QCOMPARE(whole.generate(makeSettings(text, horizontal)), RunOutcome::Completed);
+    Run parts;
+    parts.renderer.holdRows(rows);
+    QCOMPARE(parts.generate(makeSettings(text, horizontal)), RunOutcome::Completed);
+    QCOMPARE(parts.lines.lines, whole.lines.lines);
+    QCOMPARE(parts.progress.counts, whole.progress.counts);
+    // A part from each band that the last one did not hold.
+    const int drawings = horizontal ? 1 : int(text.size());
+    QCOMPARE(parts.renderer.drawn().size(), drawings * ((7 * 4 + rows - 1) / rows));
+}
+
+void TestMakeBanner::drawingInPartsGivesTheWholeBanner_data()
+{
+    QTest::addColumn<BannerSettings>("settings");
+    const QString gothic = QStringLiteral("IPAGothic");
+    QTest::newRow("200 points, bold") << settingsFor("漢字", gothic, 200, true);
+    QTest::newRow("slanted past the scan, vertical") << settingsFor("口W", gothic, 40, false, true, false);
+    QTest::newRow("joined emoji drawn past the scan") << settingsFor("👨‍👩‍👧‍👦🏳️‍🌈A", gothic, 50, true, true);
+}
+
+void TestMakeBanner::drawingInPartsGivesTheWholeBanner()
+{
+    QFETCH(BannerSettings, settings);
+    const QStringList whole = engineBanner(settings);
+    QVERIFY(hasInk(whole));
+    // A few thousand pixels: parts of a band or two.
+    QCOMPARE(engineBanner(settings, 4096), whole);
 }
 
 // Real fonts: a GUI application.

@@ -121,6 +121,7 @@ private slots:
     void textWidthHoldsTheInkAsDrawn();
     void scanOfTheViewMatchesItsPixels_data();
     void scanOfTheViewMatchesItsPixels();
+    void largePictureIsHeldAPartAtATime();
     void refusedMemoryGivesNoPictureNotACrash_data();
     void refusedMemoryGivesNoPictureNotACrash();
     void colourIsBlueGreenRed();
@@ -201,6 +202,8 @@ void TestImageRenderer::touchedHoldsAllInk_data()
                                              << false;
     QTest::newRow("colour emoji") << "😀" << "IPAGothic" << false << false << false;
     QTest::newRow("emboldened colour emoji and squares") << "😀■" << "IPAGothic" << true << false << true;
+    // Asking Qt for a colour glyph's outline used to leave its drawing blank.
+    QTest::newRow("emboldened colour emoji alone") << "😀" << "IPAGothic" << true << false << true;
     QTest::newRow("wider than the picture") << QString(12, u'■') << "IPAGothic" << true << true << true;
 }
 
@@ -417,9 +420,9 @@ void TestImageRenderer::textWidthHoldsTheInkAsDrawn()
 void TestImageRenderer::refusedMemoryGivesNoPictureNotACrash_data()
 {
     QTest::addColumn<QSize>("picture");
-    // 1.6 GB, refused when it is prepared.
-    QTest::newRow("a picture too large to make") << QSize(20000, 20000);
-    // 800 KB, then a drawing of three ems needs 160 MB to widen into.
+    // 1.6 GB, of which the 64 MiB held at a time are refused.
+    QTest::newRow("a picture too large to hold a part of") << QSize(20000, 20000);
+    // 800 KB, then a drawing of three ems needs 160 MB to widen into, a part of it 64 MiB.
     QTest::newRow("a drawing too wide to widen into") << QSize(1, 200000);
     // 61 MB: the picture alone fits, Qt's drawing beside it would not.
     QTest::newRow("a picture with no room for Qt's drawing beside it") << QSize(3900, 3900);
@@ -445,6 +448,35 @@ void TestImageRenderer::refusedMemoryGivesNoPictureNotACrash()
     const PixelView view = renderer.draw(text);
     QVERIFY(view.hasPicture());
     QVERIFY(!inkBox(renderer.image()).isEmpty());
+}
+
+void TestImageRenderer::largePictureIsHeldAPartAtATime()
+{
+    // 1.6 GB of picture, held 4 MiB at a time, in 32 MiB of memory to spare
+    // (Qt's drawing beside the picture is allowed 16).
+    ImageRenderer renderer(Resolution{}, 1 << 20);
+    renderer.setFont(fontOf(QStringLiteral("IPAGothic"), 40));
+    const QString text = QStringLiteral("口口口");
+    renderer.preparePicture(QSize(10, 10), QSize());
+    (void)renderer.draw(text); // the font is loaded before memory runs short
+    const AddressSpaceLimit limit(32 << 20);
+    if (!limit.active())
+        QSKIP("the address space cannot be limited here");
+    renderer.preparePicture(QSize(20000, 20000), QSize(20000, 20000));
+    const PixelView top = renderer.draw(text, 0);
+    QVERIFY(top.hasPicture());
+    QCOMPARE(top.firstRow, 0);
+    QCOMPARE(top.endRow, 52); // whole bands of 20,000 pixels each
+    QCOMPARE(QSize(top.width, top.height), QSize(20000, 20000));
+    QVERIFY(!inkBox(renderer.image()).isEmpty());
+    QVERIFY(top.holdsBand(48));
+    QVERIFY(!top.holdsBand(52));
+    // The next part, from the band the first did not hold: below the ink.
+    const PixelView next = renderer.draw(text, 52);
+    QVERIFY(next.hasPicture());
+    QCOMPARE(next.firstRow, 52);
+    QVERIFY(next.touched.isEmpty() || next.touched.top() >= 52);
+    QVERIFY(inkBox(renderer.image()).isEmpty());
 }
 
 void TestImageRenderer::scanOfTheViewMatchesItsPixels_data()

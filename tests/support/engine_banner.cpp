@@ -131,9 +131,9 @@ BannerSettings markedSettingsFor(const QString &text, const QString &font, doubl
     return settings;
 }
 
-QStringList engineBanner(const BannerSettings &settings)
+QStringList engineBanner(const BannerSettings &settings, qsizetype heldPixels)
 {
-    ImageRenderer renderer;
+    ImageRenderer renderer(screenResolution(), heldPixels);
     RecordingLineSink lines;
     RecordingProgressSink progress;
     if (makeBanner(settings, renderer, lines, progress).outcome != RunOutcome::Completed)

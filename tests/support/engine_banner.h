@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/banner_settings.h"
+#include "render/image_renderer.h"
 
 #include <QList>
 #include <QStringList>
@@ -15,8 +16,9 @@ BannerSettings settingsFor(const QString &text, const QString &font, double poin
 BannerSettings markedSettingsFor(const QString &text, const QString &font, double points, const QString &mark);
 
 // What the engine makes of the settings on a fresh Qt renderer at the
-// screen's resolution; empty when the run does not complete.
-QStringList engineBanner(const BannerSettings &settings);
+// screen's resolution, holding at most `heldPixels` of its picture at once;
+// empty when the run does not complete.
+QStringList engineBanner(const BannerSettings &settings, qsizetype heldPixels = ImageRenderer::kHeldPixels);
 
 // The same banner made without the engine's layout or cell loop: the layout's
 // arithmetic written out again here and every pixel read one at a time, with

@@ -45,7 +45,7 @@ int FakeRenderer::textWidth(const QString &text)
     return width;
 }
 
-PixelView FakeRenderer::draw(const QString &text)
+PixelView FakeRenderer::draw(const QString &text, int fromRow)
 {
     const qsizetype drawing = m_drawn.size();
     m_drawn.append(text);
@@ -83,6 +83,17 @@ PixelView FakeRenderer::draw(const QString &text)
     view.height = m_height;
     view.touched = touched;
     view.inkReach = inkReach;
+    if (m_heldRows > 0) {
+        // A copy of only those rows, so a read of any other stands out.
+        const int first = std::clamp(fromRow, 0, m_height);
+        const int end = std::min(first + m_heldRows, m_height);
+        m_part.assign(m_pixels.begin() + std::ptrdiff_t(first) * width, m_pixels.begin() + std::ptrdiff_t(end) * width);
+        m_part.push_back(kWhite); // never empty, so the view has bits
+        view.bits = m_part.data();
+        view.firstRow = first;
+        view.endRow = end;
+        view.touched &= QRect(0, first, width, end - first);
+    }
     return view;
 }
 

@@ -29,6 +29,8 @@ public:
         m_refusedFrom = from;
         m_refusedUntil = until;
     }
+    // Each drawing handed back this many rows at a time, as a large picture is.
+    void holdRows(int rows) { m_heldRows = rows; }
 
     const QStringList &drawn() const { return m_drawn; }
     const FontRequest &font() const { return m_font; }
@@ -41,7 +43,8 @@ public:
     void preparePicture(QSize picture, QSize scanArea) override;
     // A text wider than the picture widens it, unless forceWidth holds it.
     int textWidth(const QString &text) override;
-    PixelView draw(const QString &text) override;
+    using TextRenderer::draw;
+    PixelView draw(const QString &text, int fromRow) override;
 
 private:
     Resolution m_resolution;
@@ -49,6 +52,8 @@ private:
     int m_width = 0;
     int m_height = 0;
     std::vector<std::uint32_t> m_pixels; // RGB32
+    std::vector<std::uint32_t> m_part;   // the rows handed back, when held in parts
+    int m_heldRows = 0;
     QHash<QString, QStringList> m_art;
     QStringList m_drawn;
     int m_forcedWidth = -1;
