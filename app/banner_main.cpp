@@ -10,10 +10,12 @@
 #include "cli/terminal.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
 
 #include <cstdio>
+#include <optional>
 
 using namespace orvendal;
 
@@ -39,22 +41,38 @@ int main(int argc, char *argv[])
     // and Qt would take -platform or -reverse for its own.
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
+    BannerOptions options;
+    {
+        // The help, the version and every refusal of an option are answered
+        // without fonts: a QGuiApplication starts fontconfig, if only to tear
+        // its font database down at exit.
+        QCoreApplication core(qtArgc, qtArgv);
+        QCoreApplication::setApplicationName(QStringLiteral("orvendal-banner"));
+        const ProgramTranslations translations(QLocale::system());
+        options = parseBannerOptions(decoded, isTerminal(stdin), QLocale::system());
+        if (options.action == BannerOptions::Action::Run) {
+            if (std::optional<QString> refusal = rowWidthRefusal(options)) {
+                options.action = BannerOptions::Action::Refuse;
+                options.text = *refusal;
+            }
+        }
+        switch (options.action) {
+        case BannerOptions::Action::ShowHelp:
+        case BannerOptions::Action::ShowVersion:
+            return printed(options.text);
+        case BannerOptions::Action::Refuse:
+            (void)writeText(stderr, QStringLiteral("orvendal-banner: %1\n").arg(options.text).toUtf8());
+            return kExitRefused;
+        case BannerOptions::Action::ListFonts:
+        case BannerOptions::Action::Run:
+            break;
+        }
+    }
+
     QGuiApplication app(qtArgc, qtArgv);
     QGuiApplication::setApplicationName(QStringLiteral("orvendal-banner"));
     const ProgramTranslations translations(QLocale::system());
-
-    const BannerOptions options = parseBannerOptions(decoded, isTerminal(stdin), QLocale::system());
-    switch (options.action) {
-    case BannerOptions::Action::ShowHelp:
-    case BannerOptions::Action::ShowVersion:
-        return printed(options.text);
-    case BannerOptions::Action::ListFonts:
+    if (options.action == BannerOptions::Action::ListFonts)
         return listFonts(stdout, stderr);
-    case BannerOptions::Action::Refuse:
-        (void)writeText(stderr, QStringLiteral("orvendal-banner: %1\n").arg(options.text).toUtf8());
-        return kExitRefused;
-    case BannerOptions::Action::Run:
-        break;
-    }
     return runBannerCommand(options, stdin, stdout, stderr);
 }

@@ -150,7 +150,7 @@ BannerOptions parseBannerOptions(const CommandArguments &decoded, bool inputIsTe
     if (!parser.parse(arguments))
         return refused(withHelpHint(withControlsShown(parser.errorText()))); // it names what was given
     if (parser.isSet(table.help))
-        return answered(BannerOptions::Action::ShowHelp, OptionTable::helpText(parser));
+        return answered(BannerOptions::Action::ShowHelp, table.helpText());
     if (parser.isSet(table.version))
         return answered(BannerOptions::Action::ShowVersion, QStringLiteral("orvendal-banner " ORVENDAL_VERSION "\n"));
     if (parser.isSet(table.listFonts))

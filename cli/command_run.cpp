@@ -129,13 +129,28 @@ int cannotWriteOutput(std::FILE *err, const QString &reason)
 
 }  // namespace
 
+namespace {
+
+Resolution resolutionOf(const BannerOptions &options)
+{
+    const float twipsPerPixel = kTwipsPerInch / float(options.dotsPerInch);
+    return {twipsPerPixel, twipsPerPixel};
+}
+
+}  // namespace
+
+std::optional<QString> rowWidthRefusal(const BannerOptions &options)
+{
+    const std::optional<int> width = options.terminalWidth ? terminalColumns() : options.width;
+    return checkWidthHoldsACharacter(options.settings, resolutionOf(options), width);
+}
+
 int runBannerCommand(const BannerOptions &options, std::FILE *in, std::FILE *out, std::FILE *err)
 {
     // Every character would be a box.
     if (!anyFontInstalled())
         return noFontInstalled(err);
-    const float twipsPerPixel = kTwipsPerInch / float(options.dotsPerInch);
-    ImageRenderer renderer({twipsPerPixel, twipsPerPixel});
+    ImageRenderer renderer(resolutionOf(options));
     return runBannerCommand(options, renderer, in, out, err);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
+
+#include <optional>
 
 #include <cstdio>
 
@@ -20,6 +23,10 @@ int runBannerCommand(const BannerOptions &options, std::FILE *in, std::FILE *out
 // The same, drawn by `renderer` at its own resolution.
 int runBannerCommand(const BannerOptions &options, TextRenderer &renderer, std::FILE *in, std::FILE *out,
                      std::FILE *err);
+
+// Why the options cannot run, found without any font: a width not even one
+// character's banner fits. Nothing when they can.
+std::optional<QString> rowWidthRefusal(const BannerOptions &options);
 
 // The font families the window lists, one a line, then "NAME → FAMILY" for
 // each Windows font name that an installed family stands in for.

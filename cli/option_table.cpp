@@ -20,6 +20,7 @@ struct BannerCommand {
 };
 
 const QString kTextName = QStringLiteral("TEXT");
+const QString kTextSyntax = QStringLiteral("[TEXT | -]");
 
 }  // namespace
 
@@ -80,11 +81,23 @@ OptionTable::OptionTable()
 {
 }
 
+QList<QCommandLineOption> OptionTable::options() const
+{
+    return {help, version, font, listFonts, size, bold, italic, vertical, replacement, blanks, width, terminal, dpi,
+            output, horizontalForms};
+}
+
 void OptionTable::offerTo(QCommandLineParser &parser) const
 {
+    parser.addOptions(options());
+    parser.addPositionalArgument(kTextName, QString(), kTextSyntax);
+}
+
+QString OptionTable::helpText() const
+{
+    QCommandLineParser parser;
     parser.setApplicationDescription(BannerCommand::tr("TEXT を、ふつうの文字で描いたバナーにします．"));
-    QList<QCommandLineOption> offered{help,        version, font,  listFonts, size, bold,   italic,         vertical,
-                                      replacement, blanks,  width, terminal,  dpi,  output, horizontalForms};
+    QList<QCommandLineOption> offered = options();
     const int columns = helpDescriptionColumns(offered, {kTextName});
     for (QCommandLineOption &option : offered) {
         option.setDescription(wrapToColumns(option.description(), columns));
@@ -95,11 +108,7 @@ void OptionTable::offerTo(QCommandLineParser &parser) const
                                                                  "標準入力の１行ごとにバナーを１つ作ります．")
                                                    .arg(kMaxTextCharacters),
                                                columns),
-                                 QStringLiteral("[TEXT | -]"));
-}
-
-QString OptionTable::helpText(const QCommandLineParser &parser)
-{
+                                 kTextSyntax);
     return parser.helpText()
         + BannerCommand::tr("\n"
                             "終了ステータス:\n"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineOption>
+#include <QList>
 #include <QString>
 
 class QCommandLineParser;
@@ -13,11 +14,12 @@ namespace orvendal {
 struct OptionTable {
     OptionTable();
 
-    // Offers every option and TEXT to the parser, each description wrapped
-    // to the columns the help leaves it.
+    // Offers every option and TEXT to the parser.
     void offerTo(QCommandLineParser &parser) const;
-    // The parser's help and what a script can test for.
-    static QString helpText(const QCommandLineParser &parser);
+    // The help, each description wrapped to the columns it leaves them, and
+    // what a script can test for. Made only when asked: the wrapping costs
+    // more than parsing the command line.
+    QString helpText() const;
 
     QCommandLineOption help;
     QCommandLineOption version;
@@ -34,6 +36,9 @@ struct OptionTable {
     QCommandLineOption dpi;
     QCommandLineOption output;
     QCommandLineOption horizontalForms;
+
+private:
+    QList<QCommandLineOption> options() const;
 };
 
 }  // namespace orvendal

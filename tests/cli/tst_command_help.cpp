@@ -1,4 +1,5 @@
-// --help and --version, and that every option the help offers works.
+// --help and --version, and that every option the help offers works; they
+// and every refusal of an option answer without fonts.
 
 #include "command_fixtures.h"
 #include "test_fonts.h"
@@ -54,6 +55,8 @@ private slots:
     void everyOptionTheHelpOffersWorks_data();
     void everyOptionTheHelpOffersWorks();
     void helpOffersNoOtherOptions();
+    void answersWithoutFonts_data();
+    void answersWithoutFonts();
 };
 
 void TestCommandHelp::initTestCase()
@@ -122,6 +125,31 @@ void TestCommandHelp::helpOffersNoOtherOptions()
                           "  1  標準入力を読めなかったか、出力を書けませんでした．\n"
                           "  2  入力を受け付けませんでした．-o では何も書いていません．標準出力には、\n"
                           "     受け付けなかった行より前の行のバナーが出ています．\n"));
+}
+
+void TestCommandHelp::answersWithoutFonts_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("--help") << QStringList{"--help"} << 0;
+    QTest::newRow("--version") << QStringList{"--version"} << 0;
+    QTest::newRow("an unknown option") << QStringList{"--shout", "A"} << 2;
+    QTest::newRow("a size out of range") << QStringList{"--size", "10", "A"} << 2;
+    QTest::newRow("a width no character fits") << QStringList{"-w", "3", "A"} << 2;
+}
+
+void TestCommandHelp::answersWithoutFonts()
+{
+    QFETCH(QStringList, arguments);
+    // Fontconfig complains of a configuration it cannot read as soon as it
+    // starts; these answers never start it, nor load a font.
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QProcessEnvironment environment = headlessEnvironment();
+    environment.insert("FONTCONFIG_FILE", scratch.filePath("missing.conf"));
+    const CommandOutcome outcome = runCommand(arguments, environment);
+    QTEST(outcome.exitCode, "exitCode");
+    QVERIFY2(!outcome.err.contains(u"Fontconfig"), qPrintable(outcome.err));
 }
 
 QTEST_MAIN(TestCommandHelp)
