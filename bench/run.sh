@@ -1,10 +1,11 @@
 #!/bin/sh
 # Runs the benchmark and times whole processes of orvendal-banner against a
-# bare Qt start, and the window's start-up, timed and, where valgrind and
+# bare Qt start, streams of banners against the FreeType yardstick
+# (streaming.sh), and the window's start-up, timed and, where valgrind and
 # xvfb-run are installed, counted against a plain Qt window's.
-# Usage: run.sh ORVENDAL_BENCH ORVENDAL_BANNER BARE_QT_START WINDOW_STARTUP BARE_WINDOW_STARTUP
+# Usage: run.sh ORVENDAL_BENCH ORVENDAL_BANNER BARE_QT_START WINDOW_STARTUP BARE_WINDOW_STARTUP [YARDSTICK]
 set -eu
-bench=$1 banner=$2 bare=$3 window=$4 bare_window=$5
+bench=$1 banner=$2 bare=$3 window=$4 bare_window=$5 yardstick=${6:-}
 text=日本語バナー作成テスト用の文字列二十五文字ちょうど
 export QT_QPA_PLATFORM=offscreen LANG=C.UTF-8
 # Qt warns about this on every start when it is missing; keep the output readable.
@@ -49,6 +50,9 @@ if [ -x /usr/bin/time ]; then
     echo "== peak RSS of one orvendal-banner process, wide case"
     /usr/bin/time -f "%M KiB" $wide >/dev/null
 fi
+
+echo
+sh "$(dirname "$0")/streaming.sh" "$bench" "$banner" "$yardstick"
 
 if command -v valgrind >/dev/null 2>&1 && command -v xvfb-run >/dev/null 2>&1; then
     echo

@@ -13,8 +13,9 @@ sizes="20 48 50 100 200"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$bench" --print=stream-lines >"$work/lines"
-: >"$work/none"
-count=$(wc -l <"$work/lines")
+# The first line alone: what a process costs besides the banners of the rest.
+head -n 1 "$work/lines" >"$work/one"
+count=$(($(wc -l <"$work/lines") - 1))
 font=$(fc-match -f '%{file}' IPAGothic 2>/dev/null || true)
 [ -n "$yardstick" ] && [ -f "$font" ] || yardstick=
 
@@ -37,9 +38,9 @@ for size in $sizes; do
 done
 
 # per NAME FILE: millions of instructions or milliseconds a banner, from the
-# figures of the full input and of an empty one, which costs the start.
+# figures of the whole input and of its first line.
 per() {
-    awk -v name="$1" -v count="$count" '$1 == name && $2 == "none" { empty = $3 }
+    awk -v name="$1" -v count="$count" '$1 == name && $2 == "one" { empty = $3 }
         $1 == name && $2 == "lines" { full = $3 }
         END { printf "%.3f", (full - empty) / count }' "$2"
 }
@@ -63,12 +64,12 @@ table() {
     done
 }
 
-echo "== streaming $count lines of seven kanji (IPAGothic), per banner; x: Orvendal / the FreeType yardstick"
+echo "== streaming $((count + 1)) lines of seven kanji (IPAGothic), per banner; x: Orvendal / the FreeType yardstick"
 if command -v valgrind >/dev/null 2>&1; then
     echo "millions of instructions (callgrind)"
     # Counted in parallel: a count does not depend on the machine's load.
     for name in $names; do
-        for input in none lines; do
+        for input in one lines; do
             (
                 prefix="valgrind --tool=callgrind --callgrind-out-file=$work/$name.$input.out"
                 run "$name" "$work/$input"
@@ -86,9 +87,9 @@ echo "milliseconds, medians of $rounds rounds, each in its own random order"
 prefix=
 : >"$work/times"
 for round in $(seq "$rounds"); do
-    for job in $(for name in $names; do echo "$name:none"; echo "$name:lines"; done | shuf); do
+    for job in $(for name in $names; do echo "$name:one"; echo "$name:lines"; done | shuf); do
         start=$(date +%s%N)
-        run "${job%:*}" "$work/${job#*:}"
+        run "${job%:*}" "$work/${job#*:}" || true
         end=$(date +%s%N)
         echo "${job%:*} ${job#*:} $(((end - start) / 1000))" >>"$work/times"
     done

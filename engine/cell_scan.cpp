@@ -20,8 +20,23 @@ constexpr std::uint64_t kBlackPair = 0xFF000000FF000000;
         + countsAsDark(PixelView::colourFromRgb32(std::uint32_t(pair >> 32)));
 }
 
+// Both pixels of a pair grey (red, green and blue alike), as black text on
+// white paper draws every pixel but colour emoji's.
+constexpr bool isGreyPair(std::uint64_t pair)
+{
+    return ((pair ^ (pair >> 8)) & 0x0000FFFF0000FFFF) == 0;
+}
+
+// A grey pixel counts as dark exactly when its value is below 128 (the
+// rounded mean of three equal bytes is the byte): the top bit of its blue
+// byte clear. How many of a pair's are, in the low bits of each half.
+constexpr std::uint64_t darkGreyBits(std::uint64_t pair)
+{
+    return (~pair >> 7) & 0x0000000100000001;
+}
+
 // Most cells of a banner are all paper or all ink: two tests decide them
-// before any pixel is classified.
+// before any pixel is classified; of the rest, grey cells by a bit of each pixel.
 CellCode classifyRows(const std::uint32_t *const rows[4], int x)
 {
     std::uint64_t pairs[4];
@@ -31,6 +46,11 @@ CellCode classifyRows(const std::uint32_t *const rows[4], int x)
         return kPaperCell;
     if ((pairs[0] | pairs[1] | pairs[2] | pairs[3]) == kBlackPair)
         return kInkCell;
+    if (isGreyPair(pairs[0]) && isGreyPair(pairs[1]) && isGreyPair(pairs[2]) && isGreyPair(pairs[3])) {
+        const std::uint64_t upper = darkGreyBits(pairs[0]) + darkGreyBits(pairs[1]);
+        const std::uint64_t lower = darkGreyBits(pairs[2]) + darkGreyBits(pairs[3]);
+        return cellCode(int((upper + (upper >> 32)) & 7), int((lower + (lower >> 32)) & 7));
+    }
     return cellCode(darkInPair(pairs[0]) + darkInPair(pairs[1]), darkInPair(pairs[2]) + darkInPair(pairs[3]));
 }
 

@@ -89,6 +89,7 @@ private slots:
     void isDarkPixel();
     void integerRuleAgreesForEveryColour();
     void scanAgreesWithThePixelRuleForEveryColour();
+    void scanAgreesForMixedCells_data();
     void scanAgreesForMixedCells();
     void scanBand_data();
     void scanBand();
@@ -198,10 +199,21 @@ void TestCellClassification::scanAgreesWithThePixelRuleForEveryColour()
     }
 }
 
+void TestCellClassification::scanAgreesForMixedCells_data()
+{
+    QTest::addColumn<QList<Colour>>("colours");
+    // Paper, ink and the colours either side of the threshold in one cell.
+    QTest::newRow("colours either side of the threshold")
+        << QList<Colour>{0xFFFFFF, 0x7F7F7F, 0x000000, 0x807F7F, 0x7F807F, 0x808080, 0xFFFFFE, 0x000001};
+    // Only greys, as black text on white draws: the scan reads a bit of each.
+    QTest::newRow("greys either side of the threshold")
+        << QList<Colour>{0xFFFFFF, 0x7F7F7F, 0x000000, 0x808080, 0x7E7E7E, 0x818181, 0xFEFEFE, 0x010101};
+}
+
 void TestCellClassification::scanAgreesForMixedCells()
 {
-    // Paper, ink and the colours either side of the threshold in one cell.
-    const Colour mixed[8] = {0xFFFFFF, 0x7F7F7F, 0x000000, 0x807F7F, 0x7F807F, 0x808080, 0xFFFFFE, 0x000001};
+    QFETCH(QList<Colour>, colours);
+    const Colour *mixed = colours.constData();
     Band band(8);
     for (int cell = 0; cell < 8; ++cell)
         for (int place = 0; place < 8; ++place)
