@@ -12,8 +12,8 @@ namespace orvendal {
 
 // A read-only view of the picture a renderer drew into, valid until its next
 // drawing: rows of 32-bit 0xFFRRGGBB words, as Qt's RGB32 images hold them.
-// A large picture is held a part at a time: only the rows from firstRow to
-// endRow, and the columns up to heldWidth, are there to read.
+// Only what the scan reads is held: the rows from firstRow to endRow, a large
+// picture a part of them at a time, and the columns up to heldWidth.
 struct PixelView {
     const std::uint32_t *bits = nullptr; // row firstRow
     std::ptrdiff_t wordsPerLine = 0;
@@ -43,12 +43,13 @@ struct PixelView {
 
     const std::uint32_t *row(int y) const { return bits + std::ptrdiff_t(y - firstRow) * wordsPerLine; }
 
-    // 0x00BBGGRR, or kInvalidColour outside the picture. Only held rows may be asked for.
+    // 0x00BBGGRR, or kInvalidColour outside the picture. What is not held
+    // reads as paper: a scan asks only for what is (holdsBand).
     Colour pixel(int x, int y) const
     {
         if (x < 0 || y < 0 || x >= width || y >= height)
             return kInvalidColour;
-        if (x >= heldWidth)
+        if (x >= heldWidth || y < firstRow || y >= endRow)
             return 0x00FFFFFF;
         return colourFromRgb32(row(y)[x]);
     }

@@ -248,14 +248,17 @@ bool ImageRenderer::layOut(const QString &text)
 
 ImageRenderer::Part ImageRenderer::partFrom(int fromRow) const
 {
-    // Most pictures are held whole, as they are.
-    if (qsizetype(m_width) * m_picture.height() <= m_heldPixels)
-        return {0, m_picture.height(), m_width};
-    // A larger one only as wide as it is read, in parts of whole bands.
+    // Only what the scan reads is held, and so made white: nothing is ever
+    // drawn on the rest. A fresh picture as wide as 25 characters would
+    // otherwise be cleared whole to draw one of them at a time.
     const int width = std::max(1, m_read.right() + 1);
+    const int readEnd = m_read.bottom() + 1;
+    if (qsizetype(width) * readEnd <= m_heldPixels)
+        return {0, readEnd, width};
+    // A larger one in parts of whole bands.
     const int rows = std::max<qsizetype>(4, m_heldPixels / width / 4 * 4);
-    const int first = std::clamp(fromRow, 0, m_picture.height());
-    return {first, int(std::min<qsizetype>(first + rows, std::max(first, m_read.bottom() + 1))), width};
+    const int first = std::clamp(fromRow, 0, readEnd);
+    return {first, int(std::min<qsizetype>(first + rows, readEnd)), width};
 }
 
 bool ImageRenderer::hold(const Part &part)

@@ -108,7 +108,7 @@ private slots:
     void startsWithTheDefaultGothicMatchedToAnInstalledFamily();
     void windowsFontNamesMatchInstalledFamilies_data();
     void windowsFontNamesMatchInstalledFamilies();
-    void viewIsThePicture();
+    void viewHoldsWhatTheScanReads();
     void touchedHoldsAllInk_data();
     void touchedHoldsAllInk();
     void drawsAllOfTheText_data();
@@ -166,15 +166,19 @@ void TestImageRenderer::windowsFontNamesMatchInstalledFamilies()
     QTEST(renderer.fontFamily(), "used");
 }
 
-void TestImageRenderer::viewIsThePicture()
+void TestImageRenderer::viewHoldsWhatTheScanReads()
 {
     ImageRenderer renderer;
     renderer.setFont(fontOf(QStringLiteral("IPAGothic"), 20));
     renderer.preparePicture(QSize(34, 30), QSize(28, 28));
     const PixelView view = renderer.draw(QStringLiteral("口"));
     const QImage &image = renderer.image();
-    QCOMPARE(image.size(), QSize(34, 30));
-    QCOMPARE(QSize(view.width, view.height), image.size());
+    // What the scan reads is held; the rest of the picture is paper, never drawn on.
+    QCOMPARE(image.size(), QSize(28, 28));
+    QCOMPARE(QSize(view.width, view.height), QSize(34, 30));
+    QCOMPARE(view.heldWidth, image.width());
+    QCOMPARE(view.firstRow, 0);
+    QCOMPARE(view.endRow, image.height());
     QCOMPARE(view.wordsPerLine * 4, image.bytesPerLine());
     QCOMPARE(static_cast<const void *>(view.bits), static_cast<const void *>(image.constBits()));
     for (int y = 0; y < image.height(); ++y)
@@ -352,7 +356,7 @@ void TestImageRenderer::inkReachIsTheLastDarkColumn()
     renderer.preparePicture(QSize(pictureCharacters * em, 67), QSize(scanWidth, 64));
     const PixelView view = renderer.draw(text);
     QVERIFY(view.width >= view.inkReach);
-    QCOMPARE(view.width, renderer.image().width());
+    QCOMPARE(view.heldWidth, renderer.image().width());
     QCOMPARE(view.height, 67);
     QVERIFY(view.touched.contains(inkBox(renderer.image())));
 
