@@ -52,6 +52,8 @@ constexpr qreal kMeasuringLineWidth = 1e6;
 constexpr qsizetype kGlyphBudgetBytes = 64 * 1024 * 1024;
 // Characters whose widths are kept, for the check before each banner.
 constexpr qsizetype kKeptWidths = 4096;
+// Characters whose fonts are known, for the notice after each banner.
+constexpr qsizetype kKeptInstalledGlyphs = 65536;
 
 // A white picture at the resolution, or a null one when the memory was refused.
 QImage whitePicture(int width, int height, const Resolution &resolution)
@@ -131,6 +133,7 @@ void ImageRenderer::setFont(const FontRequest &font)
     m_margin = QFontMetrics(m_font, &m_probe).height();
     m_tiles.clear();
     m_widths.clear();
+    m_ownGlyphs = QRawFont();
     m_laidOut = false;
 }
 
@@ -184,10 +187,23 @@ QStringList ImageRenderer::charactersWithoutGlyphs(const QString &text)
     // Qt falls back on any installed font for a character the font lacks;
     // where none holds it, it draws the font's box.
     QStringList missing;
+    if (!m_ownGlyphs.isValid())
+        m_ownGlyphs = QRawFont::fromFont(m_font);
     for (const uint codePoint : text.toUcs4()) {
+        // The font's own, else asked of fontconfig once a character: a stream
+        // of banners asks for every one.
+        if (m_ownGlyphs.supportsCharacter(codePoint))
+            continue;
+        auto held = m_installedGlyphs.constFind(char32_t(codePoint));
+        if (held == m_installedGlyphs.constEnd()) {
+            if (m_installedGlyphs.size() >= kKeptInstalledGlyphs)
+                m_installedGlyphs.clear();
+            held = m_installedGlyphs.insert(char32_t(codePoint), anyInstalledFontHas(char32_t(codePoint)));
+        }
+        if (*held)
+            continue;
         const QString character = QString::fromUcs4(reinterpret_cast<const char32_t *>(&codePoint), 1);
-        if (hasVisibleCharacters(character) && !missing.contains(character)
-            && !anyInstalledFontHas(char32_t(codePoint)))
+        if (hasVisibleCharacters(character) && !missing.contains(character))
             missing.append(character);
     }
     return missing;

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QHash>
 #include <QImage>
+#include <QRawFont>
 #include <QRect>
 #include <QStringList>
 
@@ -80,6 +81,10 @@ private:
     GlyphTiles m_tiles;
     // Each character's width, asked for before every banner.
     QHash<QString, int> m_widths;
+    // Whether the font, or else any installed font, has a character, asked
+    // after every banner; the font's own made when first asked.
+    QRawFont m_ownGlyphs;
+    QHash<char32_t, bool> m_installedGlyphs;
     // Made when first turned on, and kept with the face of its font.
     std::unique_ptr<VerticalForms> m_verticalForms;
     bool m_useVerticalForms = false;
