@@ -1,5 +1,6 @@
 #include "render/glyph_tiles.h"
 
+#include "render/address_space.h"
 #include "render/emboldened_glyphs.h"
 #include "render/emboldened_outline.h"
 #include "render/glyph_bounds.h"
@@ -127,6 +128,10 @@ std::optional<GlyphTiles::Tile> GlyphTiles::drawTile(const GlyphKey &key, Shape 
     Tile tile;
     for (int attempt = 0;; ++attempt) {
         const QRect area = bounds.translated(origin).toAlignedRect().adjusted(-room, -room, room, room);
+        // Under a limit on the process's memory, Qt's drawing fails without a
+        // word where the picture was had: room for it and its copy first.
+        if (!addressSpaceHolds(2 * qint64(area.width()) * area.height() * 4))
+            return std::nullopt;
         // One canvas for every glyph: a new picture would need a paint engine of its own.
         if (m_canvas.width() < area.width() || m_canvas.height() < area.height()) {
             m_canvas = QImage(std::max(m_canvas.width(), area.width()), std::max(m_canvas.height(), area.height()),
