@@ -21,9 +21,8 @@ BannerEncoding bannerEncodingFor(const BannerSettings &settings)
 {
     const GlyphTable table = glyphTableFor(settings);
     QString glyphs;
-    for (int upper = 0; upper <= 4; ++upper)
-        for (int lower = 0; lower <= 4; ++lower)
-            glyphs += table.lookup(upper, lower);
+    for (int cell = 0; cell < kCellCodes; ++cell)
+        glyphs += table.glyphOf(CellCode(cell));
     return bannerEncodingFor(glyphs);
 }
 

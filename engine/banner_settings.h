@@ -9,11 +9,12 @@ namespace orvendal {
 enum class GlyphMode {
     Auto,      // the built-in glyph set
     Specified, // one replacement character for every dark cell
+    Dots,      // every cell the Braille pattern of its dark pixels
 };
 
-// How wide a blank cell is beside a replacement character.
+// How wide a blank cell is beside a replacement character, or among dots.
 enum class BlankWidth {
-    AsReplacement, // as wide as the replacement reads
+    AsReplacement, // as wide as the replacement reads; among dots, the empty pattern
     Narrow,        // a space
     Wide,          // an ideographic space (U+3000)
 };

@@ -7,11 +7,17 @@ namespace orvendal {
 CellGlyphs::CellGlyphs(const GlyphTable &table)
 {
     for (int code = 0; code < kCellCodes; ++code) {
-        const QString &glyph = table.lookup(upperDark(CellCode(code)), lowerDark(CellCode(code)));
-        m_glyphs[code] = glyph;
+        const QStringView glyph = table.glyphOf(CellCode(code));
         m_units[code] = glyph.size() == 1 ? glyph.front().unicode() : u'\0';
         m_singleUnits = m_singleUnits && glyph.size() == 1;
     }
+    if (m_singleUnits)
+        return;
+    for (int code = 0; code < kCellCodes; ++code) {
+        m_offsets[code] = m_text.size();
+        m_text += table.glyphOf(CellCode(code));
+    }
+    m_offsets[kCellCodes] = m_text.size();
 }
 
 void CellGlyphs::writeLine(std::span<const CellCode> cells, QString &line) const
@@ -19,7 +25,7 @@ void CellGlyphs::writeLine(std::span<const CellCode> cells, QString &line) const
     if (!m_singleUnits) {
         line.clear();
         for (const CellCode code : cells)
-            line.append(m_glyphs[code]);
+            line.append(QStringView(m_text).sliced(m_offsets[code], m_offsets[code + 1] - m_offsets[code]));
         return;
     }
     // Keeps the buffer, unless a line sink still holds it.

@@ -2,7 +2,6 @@
 
 #include "engine/cell_scan.h"
 
-#include <QChar>
 #include <QString>
 
 #include <array>
@@ -18,16 +17,17 @@ class CellGlyphs {
 public:
     explicit CellGlyphs(const GlyphTable &table);
 
-    const QString &glyph(CellCode code) const { return m_glyphs[code]; }
     // The line of a band: one glyph a cell, left to right.
     void writeLine(std::span<const CellCode> cells, QString &line) const;
 
 private:
-    std::array<QString, kCellCodes> m_glyphs;
-    // When every glyph is one UTF-16 unit, as in the built-in set, a line
-    // is written unit by unit.
+    // When every glyph is one UTF-16 unit, as in the built-in set and the
+    // dots, a line is written unit by unit.
     std::array<char16_t, kCellCodes> m_units{};
     bool m_singleUnits = true;
+    // Otherwise each code's glyph is m_text from its offset to the next code's.
+    QString m_text;
+    std::array<qsizetype, kCellCodes + 1> m_offsets{};
 };
 
 }  // namespace orvendal

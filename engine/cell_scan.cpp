@@ -4,6 +4,7 @@
 #include "engine/pixel_view.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace orvendal {
@@ -14,10 +15,10 @@ namespace {
 constexpr std::uint64_t kWhitePair = ~std::uint64_t(0);
 constexpr std::uint64_t kBlackPair = 0xFF000000FF000000;
 
-[[gnu::always_inline]] inline int darkInPair(std::uint64_t pair)
+// The bit of a pixel when it counts as dark, else 0.
+[[gnu::always_inline]] inline CellCode darkBit(Colour colour, CellCode bit)
 {
-    return countsAsDark(PixelView::colourFromRgb32(std::uint32_t(pair)))
-        + countsAsDark(PixelView::colourFromRgb32(std::uint32_t(pair >> 32)));
+    return CellCode(countsAsDark(colour) * bit);
 }
 
 // Both pixels of a pair grey (red, green and blue alike), as black text on
@@ -35,6 +36,13 @@ constexpr std::uint64_t darkGreyBits(std::uint64_t pair)
     return (~pair >> 7) & 0x0000000100000001;
 }
 
+// Where a pair read as one 64-bit word holds its left pixel and its right.
+constexpr int kLeftHalf = std::endian::native == std::endian::little ? 0 : 32;
+constexpr int kRightHalf = 32 - kLeftHalf;
+static_assert(cellBit(0, 0) == 1 && cellBit(0, 1) == 2 && cellBit(0, 2) == 4 && cellBit(1, 0) == 8
+                  && cellBit(1, 1) == 16 && cellBit(1, 2) == 32 && cellBit(0, 3) == 64 && cellBit(1, 3) == 128,
+              "the grey cells' bits are placed as cellBit places them");
+
 // Most cells of a banner are all paper or all ink: two tests decide them
 // before any pixel is classified; of the rest, grey cells by a bit of each pixel.
 CellCode classifyRows(const std::uint32_t *const rows[4], int x)
@@ -47,20 +55,28 @@ CellCode classifyRows(const std::uint32_t *const rows[4], int x)
     if ((pairs[0] | pairs[1] | pairs[2] | pairs[3]) == kBlackPair)
         return kInkCell;
     if (isGreyPair(pairs[0]) && isGreyPair(pairs[1]) && isGreyPair(pairs[2]) && isGreyPair(pairs[3])) {
-        const std::uint64_t upper = darkGreyBits(pairs[0]) + darkGreyBits(pairs[1]);
-        const std::uint64_t lower = darkGreyBits(pairs[2]) + darkGreyBits(pairs[3]);
-        return cellCode(int((upper + (upper >> 32)) & 7), int((lower + (lower >> 32)) & 7));
+        // Rows 0 to 2 set bit `row` for their left pixel and bit `row` + 3
+        // for their right; row 3 bits 6 and 7.
+        const std::uint64_t upper = darkGreyBits(pairs[0]) | darkGreyBits(pairs[1]) << 1 | darkGreyBits(pairs[2]) << 2;
+        const std::uint64_t last = darkGreyBits(pairs[3]);
+        return CellCode((upper >> kLeftHalf & 7) | (upper >> kRightHalf & 7) << 3 | (last >> kLeftHalf & 1) << 6
+                        | (last >> kRightHalf & 1) << 7);
     }
-    return cellCode(darkInPair(pairs[0]) + darkInPair(pairs[1]), darkInPair(pairs[2]) + darkInPair(pairs[3]));
+    CellCode code = 0;
+    for (int row = 0; row < 4; ++row)
+        code |= darkBit(PixelView::colourFromRgb32(rows[row][x]), cellBit(0, row))
+            | darkBit(PixelView::colourFromRgb32(rows[row][x + 1]), cellBit(1, row));
+    return code;
 }
 
 // A cell on or past the picture's edge, pixel by pixel.
 CellCode classifyAtEdge(const PixelView &view, int x, int top)
 {
-    int dark[2] = {0, 0};
+    CellCode code = 0;
     for (int row = 0; row < 4; ++row)
-        dark[row / 2] += countsAsDark(view.pixel(x, top + row)) + countsAsDark(view.pixel(x + 1, top + row));
-    return cellCode(dark[0], dark[1]);
+        code |= darkBit(view.pixel(x, top + row), cellBit(0, row))
+            | darkBit(view.pixel(x + 1, top + row), cellBit(1, row));
+    return code;
 }
 
 }  // namespace

@@ -17,23 +17,32 @@ void GlyphTable::fillAuto()
     };
     for (int row = 0; row < 9; ++row)
         for (int column = 0; column < kColumns; ++column)
-            m_entries[row][column] = QString::fromLatin1(kAuto[row][column]);
+            m_entries[row * kColumns + column] = QString::fromLatin1(kAuto[row][column]);
+    m_dots = false;
 }
 
 void GlyphTable::fillSpecified(const QString &replacement, bool wideBlanks)
 {
     const QString blank = wideBlanks ? QStringLiteral("\u3000") : QStringLiteral(" ");
-    m_entries[0] = {blank, blank};
-    for (int row = 1; row < 9; ++row)
-        m_entries[row] = {replacement, replacement};
+    for (int row = 0; row < 9; ++row)
+        for (int column = 0; column < kColumns; ++column)
+            m_entries[row * kColumns + column] = row == 0 ? blank : replacement;
+    m_dots = false;
+}
+
+void GlyphTable::fillDots(QChar blank)
+{
+    // The counting rows are not read while the table draws dots.
+    m_entries.fill(QString());
+    m_dots = true;
+    m_dotsBlank = blank;
 }
 
 int GlyphTable::cellColumns(AmbiguousWidth ambiguous) const
 {
     int columns = 0;
-    for (int row = 0; row < 9; ++row)
-        for (const QString &glyph : m_entries[row])
-            columns = std::max(columns, displayWidth(glyph, ambiguous));
+    for (int cell = 0; cell < kCellCodes; ++cell)
+        columns = std::max(columns, displayWidth(glyphOf(CellCode(cell)).toString(), ambiguous));
     return columns;
 }
 
@@ -50,13 +59,33 @@ bool blanksAreWide(const BannerSettings &settings)
     return isWideCharacter(settings.replacement, settings.ambiguousWidth);
 }
 
+QChar dotsBlank(const BannerSettings &settings)
+{
+    switch (settings.blankWidth) {
+    case BlankWidth::Narrow:
+        return QChar(u' ');
+    case BlankWidth::Wide:
+        return QChar(0x3000);
+    case BlankWidth::AsReplacement:
+        break;
+    }
+    return GlyphTable::kBlankPattern;
+}
+
 GlyphTable glyphTableFor(const BannerSettings &settings)
 {
     GlyphTable table;
-    if (settings.glyphMode == GlyphMode::Auto)
+    switch (settings.glyphMode) {
+    case GlyphMode::Auto:
         table.fillAuto();
-    else
+        break;
+    case GlyphMode::Specified:
         table.fillSpecified(settings.replacement, blanksAreWide(settings));
+        break;
+    case GlyphMode::Dots:
+        table.fillDots(dotsBlank(settings));
+        break;
+    }
     return table;
 }
 

@@ -86,6 +86,7 @@ void TestBannerFileFormat::encodingHoldsEveryCharacter_data()
     QTest::newRow("kanji") << QStringLiteral("米 ") << system << utf8;
     QTest::newRow("accented Latin: no best-fit look-alike") << QStringLiteral("é ") << utf8 << system;
     QTest::newRow("emoji outside the BMP") << QStringLiteral("😀\u3000") << utf8 << utf8;
+    QTest::newRow("Braille patterns, the empty one and the full") << QStringLiteral("\u2800\u28FF") << utf8 << utf8;
 }
 
 void TestBannerFileFormat::encodingHoldsEveryCharacter()

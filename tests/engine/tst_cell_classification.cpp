@@ -52,27 +52,61 @@ std::uint32_t rgbOf(Colour colour)
     return std::uint32_t(((colour & 0xff) << 16) | (colour & 0xff00) | ((colour >> 16) & 0xff));
 }
 
-// "UL" a cell: its dark pixels in the upper and the lower half.
+// The bit of a cell's place (0 to 7, left before right, top to bottom).
+CellCode placeBit(int place)
+{
+    return cellBit(place % 2, place / 2);
+}
+
+// A cell as its four rows of two pixels, '#' where the code has a dark one:
+// "#./../.#/##".
+QString shown(CellCode code)
+{
+    QString art;
+    for (int row = 0; row < 4; ++row) {
+        if (row > 0)
+            art += u'/';
+        for (int column = 0; column < 2; ++column)
+            art += code & cellBit(column, row) ? u'#' : u'.';
+    }
+    return art;
+}
+
 QString shown(const std::vector<CellCode> &cells)
 {
     QStringList codes;
     for (const CellCode code : cells)
-        codes.append(QString::number(upperDark(code)) + QString::number(lowerDark(code)));
+        codes.append(shown(code));
     return codes.join(u' ');
+}
+
+// The band scanned into cells: twice, from two complementary codes, since
+// every code is some cell's and a cell the scan missed shows only as the
+// two parting. Empty when they part.
+std::vector<CellCode> scannedCells(const PixelView &view, int top, int cells, int *darkCells)
+{
+    std::vector<CellCode> scanned(std::size_t(cells), CellCode(0x5A));
+    std::vector<CellCode> again(std::size_t(cells), CellCode(0xA5));
+    *darkCells = scanBand(view, top, scanned);
+    if (scanBand(view, top, again) != *darkCells || scanned != again)
+        return {};
+    return scanned;
 }
 
 // Scans the band and compares each cell with what `expected` says of it.
 // Empty when all agree, else the first cell that does not.
 QString firstWrongCell(const Band &band, int cells, const std::function<CellCode(int cell)> &expected)
 {
-    std::vector<CellCode> scanned(std::size_t(cells), CellCode(255));
-    const int dark = scanBand(band.view(), 0, scanned);
+    int dark = 0;
+    const std::vector<CellCode> scanned = scannedCells(band.view(), 0, cells, &dark);
+    if (scanned.empty())
+        return QStringLiteral("a cell left as it was");
     int expectedDark = 0;
     for (int cell = 0; cell < cells; ++cell) {
         const CellCode code = expected(cell);
         expectedDark += code != kPaperCell;
         if (scanned[std::size_t(cell)] != code)
-            return QStringLiteral("cell %1: %2, not %3").arg(cell).arg(scanned[std::size_t(cell)]).arg(code);
+            return QStringLiteral("cell %1: %2, not %3").arg(cell).arg(shown(scanned[std::size_t(cell)]), shown(code));
     }
     return dark == expectedDark ? QString() : QStringLiteral("%1 dark cells, not %2").arg(dark).arg(expectedDark);
 }
@@ -169,10 +203,10 @@ void TestCellClassification::scanAgreesWithThePixelRuleForEveryColour()
                 for (int place = 0; place < 8; ++place)
                     band.set(cell, place, rgbOf(colourAt(cell, place) & 0xFFFFFF));
             const QString wrong = firstWrongCell(band, kCells, [&](int cell) {
-                int dark[2] = {0, 0};
+                CellCode dark = 0;
                 for (int place = 0; place < 8; ++place)
-                    dark[place / 4] += countsAsDark(colourAt(cell, place) & 0xFFFFFF);
-                return cellCode(dark[0], dark[1]);
+                    dark |= countsAsDark(colourAt(cell, place) & 0xFFFFFF) ? placeBit(place) : 0;
+                return dark;
             });
             if (!wrong.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("colours from 0x%1, shifted %2: ")
@@ -181,15 +215,14 @@ void TestCellClassification::scanAgreesWithThePixelRuleForEveryColour()
         }
     }
     for (const std::uint32_t background : {0xFFFFFFu, 0x000000u}) {
-        const int backgroundDark = countsAsDark(Colour(background));
+        const CellCode backgroundCell = countsAsDark(Colour(background)) ? kInkCell : kPaperCell;
         for (Colour first = 0; first <= 0xFFFFFF; first += kCells) {
             band.fill(background);
             for (int cell = 0; cell < kCells; ++cell)
                 band.set(cell, cell % 8, rgbOf(first + cell));
             const QString wrong = firstWrongCell(band, kCells, [&](int cell) {
-                int dark[2] = {4 * backgroundDark, 4 * backgroundDark};
-                dark[(cell % 8) / 4] += countsAsDark(first + cell) - backgroundDark;
-                return cellCode(dark[0], dark[1]);
+                const CellCode bit = placeBit(cell % 8);
+                return CellCode(countsAsDark(first + cell) ? backgroundCell | bit : backgroundCell & ~bit);
             });
             if (!wrong.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("colours from 0x%1 on 0x%2: ")
@@ -219,10 +252,10 @@ void TestCellClassification::scanAgreesForMixedCells()
         for (int place = 0; place < 8; ++place)
             band.set(cell, place, rgbOf(mixed[(place + cell) % 8]));
     const QString wrong = firstWrongCell(band, 8, [&](int cell) {
-        int dark[2] = {0, 0};
+        CellCode dark = 0;
         for (int place = 0; place < 8; ++place)
-            dark[place / 4] += orvendal::isDarkPixel(mixed[(place + cell) % 8]);
-        return cellCode(dark[0], dark[1]);
+            dark |= orvendal::isDarkPixel(mixed[(place + cell) % 8]) ? placeBit(place) : 0;
+        return dark;
     });
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
@@ -235,42 +268,43 @@ void TestCellClassification::scanBand_data()
     QTest::addColumn<QSize>("picture");
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("cells");
-    QTest::addColumn<QString>("codes"); // upper and lower dark pixels, a cell
+    QTest::addColumn<QString>("codes"); // each cell's rows of dark pixels, as shown()
     QTest::addColumn<int>("darkCells");
 
     // Cell k has one dark pixel, in its place k: the cells name where each
-    // of their eight pixels is read from.
-    QTest::newRow("each pixel in its own cell and half")
+    // of their eight pixels is read from and which bit it sets.
+    QTest::newRow("each pixel in its own cell and place")
         << QStringList{"#..#............", "....#..#........", "........#..#....", "............#..#"}
-        << QSize(16, 4) << 0 << 8 << "10 10 10 10 01 01 01 01" << 8;
+        << QSize(16, 4) << 0 << 8
+        << "#./../../.. .#/../../.. ../#./../.. ../.#/../.. ../../#./.. ../../.#/.. ../../../#. ../../../.#" << 8;
     QTest::newRow("the second band, rows 4 to 7")
         << QStringList{"####", "####", "####", "####", ".#..", "....", "..#.", "...#"}
-        << QSize(4, 8) << 4 << 2 << "10 02" << 2;
+        << QSize(4, 8) << 4 << 2 << ".#/../../.. ../../#./.#" << 2;
     QTest::newRow("paper and ink")
-        << QStringList{"##..##", "##..##", "##..##", "##..#."} << QSize(6, 4) << 0 << 3 << "44 00 43" << 2;
+        << QStringList{"##..##", "##..##", "##..##", "##..#."} << QSize(6, 4) << 0 << 3 << "##/##/##/## ../../../.. ##/##/##/#." << 2;
     QTest::newRow("grey 127 is dark, grey 128 is not")
-        << QStringList{"+-", "+-", "-+", "-+"} << QSize(2, 4) << 0 << 1 << "22" << 1;
+        << QStringList{"+-", "+-", "-+", "-+"} << QSize(2, 4) << 0 << 1 << "#./#./.#/.#" << 1;
     // The drawing touched one pixel: the cells around it are paper.
     QTest::newRow("a touched box ending on an odd column")
-        << QStringList{"...#....", "........", "........", "........"} << QSize(8, 4) << 0 << 4 << "00 10 00 00" << 1;
+        << QStringList{"...#....", "........", "........", "........"} << QSize(8, 4) << 0 << 4 << "../../../.. .#/../../.. ../../../.. ../../../.." << 1;
     QTest::newRow("a touched box starting on an even column")
-        << QStringList{"........", "........", "........", "....#..."} << QSize(8, 4) << 0 << 4 << "00 00 01 00" << 1;
+        << QStringList{"........", "........", "........", "....#..."} << QSize(8, 4) << 0 << 4 << "../../../.. ../../../.. ../../../#. ../../../.." << 1;
     QTest::newRow("a touched box across two bands, the upper")
-        << QStringList{"", "", "", "..#.", "..#."} << QSize(4, 8) << 0 << 2 << "00 01" << 1;
+        << QStringList{"", "", "", "..#.", "..#."} << QSize(4, 8) << 0 << 2 << "../../../.. ../../../#." << 1;
     QTest::newRow("a touched box across two bands, the lower")
-        << QStringList{"", "", "", "..#.", "..#."} << QSize(4, 8) << 4 << 2 << "00 10" << 1;
+        << QStringList{"", "", "", "..#.", "..#."} << QSize(4, 8) << 4 << 2 << "../../../.. #./../../.." << 1;
     QTest::newRow("a band the drawing did not touch")
-        << QStringList{"####", "####"} << QSize(4, 8) << 4 << 2 << "00 00" << 0;
-    QTest::newRow("nothing drawn") << QStringList{} << QSize(4, 4) << 0 << 2 << "00 00" << 0;
+        << QStringList{"####", "####"} << QSize(4, 8) << 4 << 2 << "../../../.. ../../../.." << 0;
+    QTest::newRow("nothing drawn") << QStringList{} << QSize(4, 4) << 0 << 2 << "../../../.. ../../../.." << 0;
     // Outside the picture every pixel counts as dark.
     QTest::newRow("a cell half past the right edge, and one wholly past it")
-        << QStringList{"....#", ".....", ".....", "....."} << QSize(5, 4) << 0 << 4 << "00 00 32 44" << 2;
+        << QStringList{"....#", ".....", ".....", "....."} << QSize(5, 4) << 0 << 4 << "../../../.. ../../../.. ##/.#/.#/.# ##/##/##/##" << 2;
     QTest::newRow("past the right edge of a blank picture")
-        << QStringList{} << QSize(5, 4) << 0 << 4 << "00 00 22 44" << 2;
+        << QStringList{} << QSize(5, 4) << 0 << 4 << "../../../.. ../../../.. .#/.#/.#/.# ##/##/##/##" << 2;
     QTest::newRow("a band half below the bottom edge")
-        << QStringList{"....", "....", "....", "....", "#...", "...."} << QSize(4, 6) << 4 << 2 << "14 04" << 2;
+        << QStringList{"....", "....", "....", "....", "#...", "...."} << QSize(4, 6) << 4 << 2 << "#./../##/## ../../##/##" << 2;
     QTest::newRow("a band wholly below the picture")
-        << QStringList{"####"} << QSize(4, 4) << 4 << 2 << "44 44" << 2;
+        << QStringList{"####"} << QSize(4, 4) << 4 << 2 << "##/##/##/## ##/##/##/##" << 2;
 }
 
 void TestCellClassification::scanBand()
@@ -285,8 +319,9 @@ void TestCellClassification::scanBand()
     renderer.preparePicture(picture, picture);
     const PixelView view = renderer.draw(QStringLiteral("a"));
 
-    std::vector<CellCode> scanned(std::size_t(cells), CellCode(255)); // none of the codes
-    const int darkCells = orvendal::scanBand(view, top, scanned);
+    int darkCells = 0;
+    const std::vector<CellCode> scanned = scannedCells(view, top, cells, &darkCells);
+    QVERIFY2(!scanned.empty(), "a cell left as it was");
     QTEST(shown(scanned), "codes");
     QTEST(darkCells, "darkCells");
 }

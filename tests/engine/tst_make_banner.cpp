@@ -81,11 +81,12 @@ struct Run {
     RunOutcome generate(const BannerSettings &settings) { return make(settings).outcome; }
 };
 
-// Whether any cell of the banner is dark: blank cells are spaces.
+// Whether any cell of the banner is dark: blank cells are spaces, or the
+// empty Braille pattern among dots.
 bool hasInk(const QStringList &lines)
 {
     for (const QString &line : lines)
-        if (!QString(line).remove(u' ').remove(u'\u3000').isEmpty())
+        if (!QString(line).remove(u' ').remove(u'\u3000').remove(u'\u2800').isEmpty())
             return true;
     return false;
 }
@@ -437,6 +438,12 @@ void TestMakeBanner::agreesWithTheReference_data()
     replaced.replacement = QStringLiteral("＠");
     QTest::newRow("a full-width replacement character") << replaced << 0;
     QTest::newRow("colour emoji from a fallback font") << settingsOf("😀👍🏽", gothic, 20) << 0;
+    BannerSettings dots = settingsOf("漢字かなAb", gothic, 20);
+    dots.glyphMode = GlyphMode::Dots;
+    QTest::newRow("Braille dots") << dots << 0;
+    dots.horizontal = false;
+    dots.blankWidth = BlankWidth::Narrow;
+    QTest::newRow("Braille dots in vertical writing, blanks told spaces") << dots << 0;
     // 25 ems of layout are 334 columns; DejaVu's per ten thousand sign is
     // wider than an em.
     QTest::newRow("25 characters drawn wider than their layout, 20 pt")

@@ -1,4 +1,5 @@
 #include "engine/banner_settings.h"
+#include "braille_pattern.h"
 #include "fake_renderer.h"
 #include "engine/glyph_table.h"
 #include "engine/make_banner.h"
@@ -24,6 +25,22 @@ const QStringList kPool = {
 };
 const QList<double> kSizes = {20, 22.5, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150, 200};
 const QStringList kReplacements = {"@", "#", "＠", "😀", "e\u0301"};
+const QList<GlyphMode> kGlyphModes = {GlyphMode::Auto, GlyphMode::Specified, GlyphMode::Dots};
+const QList<BlankWidth> kBlankWidths = {BlankWidth::AsReplacement, BlankWidth::Narrow, BlankWidth::Wide};
+
+// A blank cell among dots: the empty pattern unless told a space or an ideographic one.
+QString blankAmongDots(BlankWidth blanks)
+{
+    switch (blanks) {
+    case BlankWidth::Narrow:
+        return QStringLiteral(" ");
+    case BlankWidth::Wide:
+        return QStringLiteral("\u3000");
+    case BlankWidth::AsReplacement:
+        break;
+    }
+    return QStringLiteral("\u2800");
+}
 
 QStringList randomArt(QRandomGenerator &random)
 {
@@ -103,9 +120,15 @@ ExpectedBanner expectedBanner(const BannerSettings &settings, const QHash<QStrin
         for (int band = 0; band <= lastBand; ++band) {
             QString line;
             for (int column = 0; column < columns; ++column) {
+                const auto cellDark = [&](int row, int x) { return dark(2 * column + x, 4 * band + row); };
+                if (settings.glyphMode == GlyphMode::Dots) {
+                    const QChar pattern = braillePattern(cellDark);
+                    line += pattern == QChar(0x2800) ? blankAmongDots(settings.blankWidth) : QString(pattern);
+                    continue;
+                }
                 int half[2] = {0, 0};
                 for (int row = 0; row < 4; ++row)
-                    half[row / 2] += dark(2 * column, 4 * band + row) + dark(2 * column + 1, 4 * band + row);
+                    half[row / 2] += cellDark(row, 0) + cellDark(row, 1);
                 line += table.lookup(half[0], half[1]);
             }
             expected.lines.append(line);
@@ -160,18 +183,20 @@ void TestMakeBannerProperty::randomBannersMatchTheirArt()
         settings.bold = random.bounded(2);
         settings.italic = random.bounded(2);
         settings.horizontal = random.bounded(2);
-        settings.glyphMode = random.bounded(2) ? GlyphMode::Auto : GlyphMode::Specified;
+        settings.glyphMode = kGlyphModes[random.bounded(int(kGlyphModes.size()))];
+        settings.blankWidth = kBlankWidths[random.bounded(int(kBlankWidths.size()))];
         settings.replacement = kReplacements[random.bounded(int(kReplacements.size()))];
 
         RecordingLineSink lines;
         CountingProgressSink progress;
-        const QString context = QStringLiteral("seed %1, round %2, text \"%3\", %4 pt%5%6%7")
+        const QString context = QStringLiteral("seed %1, round %2, text \"%3\", %4 pt%5%6%7, glyph mode %8")
                                     .arg(seed)
                                     .arg(round)
                                     .arg(settings.text)
                                     .arg(settings.fontSize)
                                     .arg(settings.bold ? ", bold" : "", settings.italic ? ", italic" : "",
-                                         settings.horizontal ? "" : ", vertical");
+                                         settings.horizontal ? "" : ", vertical")
+                                    .arg(int(settings.glyphMode));
         QVERIFY2(makeBanner(settings, renderer, lines, progress).outcome == RunOutcome::Completed,
                  qPrintable(context));
 

@@ -504,20 +504,27 @@ void TestImageRenderer::scanOfTheViewMatchesItsPixels()
     const PixelView view = renderer.draw(QStringLiteral("口"));
     const QImage &image = renderer.image();
 
-    std::vector<CellCode> scanned(std::size_t(cells), CellCode(255));
+    // Every code is a cell's, so a cell the scan missed shows as the two
+    // scans parting where they started from complementary codes.
+    std::vector<CellCode> scanned(std::size_t(cells), CellCode(0x5A));
+    std::vector<CellCode> again(std::size_t(cells), CellCode(0xA5));
     const int darkCells = scanBand(view, top, scanned);
+    QCOMPARE(scanBand(view, top, again), darkCells);
+    QVERIFY(scanned == again);
     int expectedDark = 0;
     for (int cell = 0; cell < cells; ++cell) {
-        int dark[2] = {0, 0};
+        CellCode dark = 0;
         for (int row = 0; row < 4; ++row) {
-            for (int x = 2 * cell; x < 2 * cell + 2; ++x) {
+            for (int column = 0; column < 2; ++column) {
+                const int x = 2 * cell + column;
                 const int y = top + row;
-                dark[row / 2] += image.valid(x, y) ? isDarkPixel(PixelView::colourFromRgb32(image.pixel(x, y)))
-                                                   : 1; // outside the picture
+                const bool isDark = image.valid(x, y) ? isDarkPixel(PixelView::colourFromRgb32(image.pixel(x, y)))
+                                                      : true; // outside the picture
+                dark |= isDark ? cellBit(column, row) : 0;
             }
         }
-        expectedDark += dark[0] + dark[1] > 0;
-        QCOMPARE(int(scanned[std::size_t(cell)]), int(cellCode(dark[0], dark[1])));
+        expectedDark += dark != kPaperCell;
+        QCOMPARE(int(scanned[std::size_t(cell)]), int(dark));
     }
     QCOMPARE(darkCells, expectedDark);
 }

@@ -1,6 +1,7 @@
 #include "engine_banner.h"
 
 #include "engine/banner_settings.h"
+#include "braille_pattern.h"
 #include "engine/glyph_table.h"
 #include "render/image_renderer.h"
 #include "engine/make_banner.h"
@@ -51,6 +52,21 @@ QStringList charactersOf(const QString &text)
     return characters;
 }
 
+// A blank cell among dots: the empty pattern unless told a space or an
+// ideographic one.
+QString blankAmongDots(BlankWidth blanks)
+{
+    switch (blanks) {
+    case BlankWidth::Narrow:
+        return QStringLiteral(" ");
+    case BlankWidth::Wide:
+        return QStringLiteral("\u3000");
+    case BlankWidth::AsReplacement:
+        break;
+    }
+    return QStringLiteral("\u2800");
+}
+
 struct Block {
     int columns = 0;
     QStringList lines;
@@ -94,11 +110,19 @@ QList<Block> referenceBlocks(const BannerSettings &settings)
         for (int band = 0; band < bands; ++band) {
             QString line;
             for (int column = 0; column < block.columns; ++column) {
+                const auto dark = [&](int row, int x) {
+                    return isDark(colourAt(image, 2 * column + x, 4 * band + row));
+                };
+                if (settings.glyphMode == GlyphMode::Dots) {
+                    const QChar pattern = braillePattern(dark);
+                    line += pattern == QChar(0x2800) ? blankAmongDots(settings.blankWidth) : QString(pattern);
+                    continue;
+                }
                 int upper = 0;
                 int lower = 0;
                 for (int row = 0; row < 4; ++row)
-                    for (int x = 2 * column; x < 2 * column + 2; ++x)
-                        (row < 2 ? upper : lower) += isDark(colourAt(image, x, 4 * band + row));
+                    for (int x = 0; x < 2; ++x)
+                        (row < 2 ? upper : lower) += dark(row, x);
                 line += table.lookup(upper, lower);
             }
             block.lines.append(line);
