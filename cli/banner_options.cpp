@@ -82,6 +82,10 @@ std::variant<BannerSettings, QString> settingsAsked(const QCommandLineParser &pa
 {
     BannerSettings settings;
     settings.text = text;
+    if (parser.isSet(table.replacement) && parser.isSet(table.braille))
+        return glyphsGivenTwiceMessage();
+    if (parser.isSet(table.braille))
+        settings.glyphMode = GlyphMode::Dots;
     if (parser.isSet(table.replacement)) {
         settings.glyphMode = GlyphMode::Specified;
         // As given: a tab or a line break is refused as any control

@@ -38,6 +38,11 @@ QString widthGivenTwiceMessage()
     return BannerCommand::tr("幅は--widthと--terminalのどちらか一方で指定してください．！");
 }
 
+QString glyphsGivenTwiceMessage()
+{
+    return BannerCommand::tr("セルの描き方は--charと--brailleのどちらか一方で指定してください．！");
+}
+
 std::optional<QString> checkFit(int width, int characterColumns)
 {
     if (characterColumns > width)

@@ -25,6 +25,8 @@ QString undecodableTextMessage();
 // the value was not a number). Given once, as a number or as the terminal's.
 std::optional<QString> checkWidth(int columns);
 QString widthGivenTwiceMessage();
+// --char and --braille: each says what every cell is drawn with.
+QString glyphsGivenTwiceMessage();
 // Whether one character, `characterColumns` wide, fits `width` columns.
 std::optional<QString> checkFit(int width, int characterColumns);
 // The character at `position` (from 1) of a text, whose banner alone is

@@ -50,11 +50,16 @@ OptionTable::OptionTable()
                   BannerCommand::tr("暗いセルをすべて文字 C で描きます．空白のセルは"
                                     " C と同じ幅になります（--blanks を参照）．"),
                   QStringLiteral("C")),
+      braille(QStringLiteral("braille"),
+              BannerCommand::tr("セルをそれぞれ、暗い画素に点のある点字パターン（U+2800～U+28FF、"
+                                "１桁）で描きます．空白のセルは点のない U+2800 です．この描き方と"
+                                " --char は一緒には使えません．")),
       blanks(QStringLiteral("blanks"),
-             BannerCommand::tr("--char のときの空白のセルの幅：auto（既定）は C の読まれる幅に"
-                               "合わせ、全角や絵文字の C と、中国語・日本語・韓国語のロケールで"
-                               "幅があいまいな ■ のような C のとき U+3000 にします．wide は"
-                               "いつも U+3000、narrow はいつも半角の空白です．"),
+             BannerCommand::tr("--char と --braille のときの空白のセルの幅：auto（既定）は C の"
+                               "読まれる幅に合わせ、全角や絵文字の C と、中国語・日本語・韓国語の"
+                               "ロケールで幅があいまいな ■ のような C のとき U+3000 にします"
+                               "（--braille では U+2800）．wide はいつも U+3000、narrow はいつも"
+                               "半角の空白です．"),
              QStringLiteral("WIDTH")),
       width(QStringList{QStringLiteral("w"), QStringLiteral("width")},
             BannerCommand::tr("文字列を、幅 COLUMNS 桁までのバナーの段に折り返します"
@@ -83,8 +88,8 @@ OptionTable::OptionTable()
 
 QList<QCommandLineOption> OptionTable::options() const
 {
-    return {help, version, font, listFonts, size, bold, italic, vertical, replacement, blanks, width, terminal, dpi,
-            output, horizontalForms};
+    return {help,   version, font,     listFonts, size,   bold,           italic, vertical, replacement, braille,
+            blanks, width,   terminal, dpi,       output, horizontalForms};
 }
 
 void OptionTable::offerTo(QCommandLineParser &parser) const

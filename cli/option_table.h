@@ -30,6 +30,7 @@ struct OptionTable {
     QCommandLineOption italic;
     QCommandLineOption vertical;
     QCommandLineOption replacement;
+    QCommandLineOption braille;
     QCommandLineOption blanks;
     QCommandLineOption width;
     QCommandLineOption terminal;

@@ -112,10 +112,6 @@ Exit status:
         <translation>Draw every dark cell with the character C; blank cells are as wide as C (see --blanks).</translation>
     </message>
     <message>
-        <source>--char のときの空白のセルの幅：auto（既定）は C の読まれる幅に合わせ、全角や絵文字の C と、中国語・日本語・韓国語のロケールで幅があいまいな ■ のような C のとき U+3000 にします．wide はいつも U+3000、narrow はいつも半角の空白です．</source>
-        <translation>Blank cells beside --char: auto (default) as wide as C reads, U+3000 for a full-width or emoji C, and for an ambiguous one such as ■ in a Chinese, Japanese or Korean locale; wide (U+3000) or narrow (a space).</translation>
-    </message>
-    <message>
         <source>空白の幅はauto、wide、narrowのどれかで指定してください．！</source>
         <translation>Please give the width of blanks as auto, wide or narrow!</translation>
     </message>
@@ -146,6 +142,18 @@ Exit status:
     <message>
         <source>幅%1桁では狭すぎます！文字列の%2文字目「%3」には%4桁要ります．</source>
         <translation>A width of %1 columns is too narrow! Character %2 of the text, “%3”, takes %4 columns as drawn.</translation>
+    </message>
+    <message>
+        <source>セルの描き方は--charと--brailleのどちらか一方で指定してください．！</source>
+        <translation>Please choose how cells are drawn with only one of --char and --braille!</translation>
+    </message>
+    <message>
+        <source>セルをそれぞれ、暗い画素に点のある点字パターン（U+2800～U+28FF、１桁）で描きます．空白のセルは点のない U+2800 です．この描き方と --char は一緒には使えません．</source>
+        <translation>Draw each cell as the Braille pattern with a dot on each of its dark pixels (U+2800 to U+28FF, one column); blank cells are the empty pattern U+2800. Not with --char.</translation>
+    </message>
+    <message>
+        <source>--char と --braille のときの空白のセルの幅：auto（既定）は C の読まれる幅に合わせ、全角や絵文字の C と、中国語・日本語・韓国語のロケールで幅があいまいな ■ のような C のとき U+3000 にします（--braille では U+2800）．wide はいつも U+3000、narrow はいつも半角の空白です．</source>
+        <translation>Blank cells beside --char and --braille: auto (default) as wide as C reads, U+3000 for a full-width or emoji C, and for an ambiguous one such as ■ in a Chinese, Japanese or Korean locale (U+2800 with --braille); wide (U+3000) or narrow (a space).</translation>
     </message>
 </context>
 <context>

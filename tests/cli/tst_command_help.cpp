@@ -31,6 +31,7 @@ QList<std::pair<QString, QStringList>> runOfEachOption()
         {"--italic", {"--italic", "--size", "20", "A"}},
         {"--vertical", {"--vertical", "--size", "20", "AB"}},
         {"--char", {"--char", "#", "--size", "20", "A"}},
+        {"--braille", {"--braille", "--size", "20", "A"}},
         {"--blanks", {"--char", "#", "--blanks", "wide", "--size", "20", "A"}},
         {"--no-vertical-forms", {"--vertical", "--no-vertical-forms", "--size", "20", "AB"}},
         {"-w", {"-w", "40", "--size", "20", "ABC"}},

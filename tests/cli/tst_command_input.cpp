@@ -101,6 +101,12 @@ void TestCommandInput::standardInput_data()
     QTest::newRow("the options hold for every line")
         << QStringList{"--size", "20", "--bold", "--char", "#"} << QByteArray("日\n本\n") << styled
         << QStringList{"日", "本"};
+    BannerSettings dots = twenty;
+    dots.glyphMode = GlyphMode::Dots;
+    dots.horizontal = false;
+    QTest::newRow("Braille dots for every line, in vertical writing")
+        << QStringList{"--size", "20", "--braille", "--vertical"} << QByteArray("日本\n口\n") << dots
+        << QStringList{"日本", "口"};
 }
 
 void TestCommandInput::standardInput()

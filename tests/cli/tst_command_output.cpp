@@ -32,6 +32,8 @@ private slots:
     void dotsPerInch();
     void fullWidthReplacement_data();
     void fullWidthReplacement();
+    void dotsKeepTheirShape_data();
+    void dotsKeepTheirShape();
 };
 
 void TestCommandOutput::initTestCase()
@@ -65,6 +67,19 @@ void TestCommandOutput::outputIsTheEngineBanner_data()
     vertical.replacement = "👍🏽";
     QTest::newRow("vertical, replacement of two code points")
         << QStringList{"--vertical", "--size", "20", "--char", "👍🏽", "縦書き"} << vertical << QString();
+
+    BannerSettings dots = makeSettings("日本", 20);
+    dots.glyphMode = GlyphMode::Dots;
+    QTest::newRow("Braille dots") << QStringList{"--size", "20", "--braille", "日本"} << dots << QString();
+    BannerSettings styledDots = makeSettings("縦Ab", 30);
+    styledDots.glyphMode = GlyphMode::Dots;
+    styledDots.horizontal = false;
+    styledDots.bold = true;
+    styledDots.italic = true;
+    styledDots.blankWidth = BlankWidth::Narrow;
+    QTest::newRow("Braille dots, vertical bold italic, blanks told spaces")
+        << QStringList{"--size", "30", "--braille", "--vertical", "--bold", "--italic", "--blanks", "narrow", "縦Ab"}
+        << styledDots << QString();
 
     BannerSettings horizontalForms = makeSettings("ラーメン、", 20);
     horizontalForms.horizontal = false;
@@ -275,6 +290,56 @@ void TestCommandOutput::fullWidthReplacement()
     QCOMPARE(Run(arguments + QStringList{"-o", path, "口"}, environment).exitCode, 0);
     QStringDecoder decoder(QStringConverter::System);
     QCOMPARE(QString(decoder(fileContents(path))), lines.join("\r\n") + "\r\n");
+}
+
+void TestCommandOutput::dotsKeepTheirShape_data()
+{
+    QTest::addColumn<QString>("locale"); // LANG, as the reader's terminal is set up
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("blank");
+    QTest::addColumn<int>("cellColumns");
+    QTest::newRow("blanks the empty pattern") << "C.UTF-8" << QStringList() << "\u2800" << 1;
+    // Braille is narrow (East Asian Width N) where ambiguous characters are wide.
+    QTest::newRow("Japanese locale: still one column a cell") << "ja_JP.UTF-8" << QStringList() << "\u2800" << 1;
+    QTest::newRow("blanks told spaces") << "C.UTF-8" << QStringList{"--blanks", "narrow"} << " " << 1;
+    QTest::newRow("twice the resolution") << "C.UTF-8" << QStringList{"--dpi", "192"} << "\u2800" << 1;
+}
+
+void TestCommandOutput::dotsKeepTheirShape()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, options);
+    QFETCH(QString, blank);
+    QFETCH(int, cellColumns);
+
+    QProcessEnvironment environment = headlessEnvironment();
+    for (const char *category : {"LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LANGUAGE"})
+        environment.remove(category);
+    environment.insert("LANG", locale);
+    const QStringList arguments = QStringList{"--size", "20", "--braille"} + options;
+    const CommandOutcome outcome = Run(arguments + QStringList{"口"}, environment);
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.err, QString());
+    const QStringList lines = printedLines(outcome.out);
+    QVERIFY(!lines.isEmpty());
+    const AmbiguousWidth ambiguous = locale == u"ja_JP.UTF-8" ? AmbiguousWidth::Wide : AmbiguousWidth::Narrow;
+    bool anyDot = false;
+    for (const QString &line : lines) {
+        // Every line as wide as the first, each cell one pattern or a blank.
+        QCOMPARE(displayWidth(line, ambiguous), int(lines.first().size()) * cellColumns);
+        for (const QChar cell : line) {
+            const bool dot = cell.unicode() > 0x2800 && cell.unicode() <= 0x28FF;
+            QVERIFY2(dot || cell == blank.front(), qPrintable(line));
+            anyDot = anyDot || dot;
+        }
+    }
+    QVERIFY(anyDot);
+
+    // The file: the system's code page, UTF-8 here, without a byte order mark.
+    QTemporaryDir directory;
+    const QString path = directory.filePath("banner.txt");
+    QCOMPARE(Run(arguments + QStringList{"-o", path, "口"}, environment).exitCode, 0);
+    QCOMPARE(fileContents(path), (lines.join("\r\n") + "\r\n").toUtf8());
 }
 
 QTEST_MAIN(TestCommandOutput)

@@ -57,6 +57,12 @@ void TestCommandRefusals::refusals_data()
     QTest::newRow("empty replacement") << QStringList{"--char", "", "a"} << "置き換えキャラクタを指定してください．！";
     QTest::newRow("two-character replacement")
         << QStringList{"--char", "ab", "a"} << "置き換えキャラクタは１文字だけ指定してください．！";
+    // Each says what every cell is drawn with; in either order, and before
+    // what is wrong with the replacement itself.
+    const QString glyphsMessage = "セルの描き方は--charと--brailleのどちらか一方で指定してください．！";
+    QTest::newRow("--char with --braille") << QStringList{"--char", "#", "--braille", "a"} << glyphsMessage;
+    QTest::newRow("--braille with --char") << QStringList{"--braille", "--char", "#", "a"} << glyphsMessage;
+    QTest::newRow("--braille with an empty --char") << QStringList{"--braille", "--char", "", "a"} << glyphsMessage;
     QTest::newRow("blanks of no known width")
         << QStringList{"--char", "#", "--blanks", "half", "a"} << "空白の幅はauto、wide、narrowのどれかで指定してください．！";
     const QString sizeMessage = "文字の大きさは20から200ポイントまでで指定してください．！";
@@ -125,6 +131,12 @@ void TestCommandRefusals::refusedBeforeAnythingIsWritten_data()
     QTest::newRow("one character wider than the width")
         << QStringList{"--size", "20", "-w", "13", "a"} << QByteArray()
         << "幅13桁では狭すぎます！この大きさでは１文字に14桁要ります．";
+    QTest::newRow("Braille dots: one column a cell")
+        << QStringList{"--size", "20", "--braille", "-w", "13", "a"} << QByteArray()
+        << "幅13桁では狭すぎます！この大きさでは１文字に14桁要ります．";
+    QTest::newRow("Braille dots told ideographic blanks: two columns a cell")
+        << QStringList{"--size", "20", "--braille", "--blanks", "wide", "-w", "27", "a"} << QByteArray()
+        << "幅27桁では狭すぎます！この大きさでは１文字に28桁要ります．";
     QTest::newRow("a full-width replacement doubles a character's columns")
         << QStringList{"--size", "20", "--char", "＠", "-w", "27", "a"} << QByteArray()
         << "幅27桁では狭すぎます！この大きさでは１文字に28桁要ります．";

@@ -45,6 +45,12 @@ void TestCommandRows::width_data()
         << twenty + QStringList{"日本語 and English"} << 120 << QByteArray() << QStringList{"日本語 and", "English"};
     QTest::newRow("a full-width replacement: half as many a row")
         << twenty + QStringList{"--char", "＠", "日本語"} << 80 << QByteArray() << QStringList{"日本", "語"};
+    QTest::newRow("Braille dots: one column a cell, as many a row as the automatic set")
+        << twenty + QStringList{"--braille", "日本語のテキスト"} << 80 << QByteArray()
+        << QStringList{"日本語のテ", "キスト"};
+    QTest::newRow("Braille dots told ideographic blanks: half as many a row")
+        << twenty + QStringList{"--braille", "--blanks", "wide", "日本語"} << 80 << QByteArray()
+        << QStringList{"日本", "語"};
     QTest::newRow("bold: one character is wider, several are not")
         << twenty + QStringList{"--bold", "日本語のテキスト"} << 80 << QByteArray() << QStringList{"日本語のテ", "キスト"};
     QTest::newRow("a higher resolution: fewer a row")

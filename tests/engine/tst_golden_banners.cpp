@@ -1,6 +1,8 @@
 #include "banner_process.h"
+#include "braille_pattern.h"
 #include "engine/banner_settings.h"
 #include "engine_banner.h"
+#include "engine/glyph_table.h"
 #include "render/image_renderer.h"
 
 #include <QFile>
@@ -55,6 +57,8 @@ std::optional<BannerSettings> settingsFor(const QStringList &arguments)
         } else if (argument == u"--char" && valueFollows) {
             settings.glyphMode = GlyphMode::Specified;
             settings.replacement = arguments[++i];
+        } else if (argument == u"--braille") {
+            settings.glyphMode = GlyphMode::Dots;
         } else if (argument.startsWith(u'-')) {
             return std::nullopt;
         } else {
@@ -121,6 +125,8 @@ private slots:
     void engineMakesTheGoldenBanner();
     void commandPrintsTheGoldenBanner_data() { goldenRows(); }
     void commandPrintsTheGoldenBanner();
+    void dotsCountToTheAutomaticGlyphs_data();
+    void dotsCountToTheAutomaticGlyphs();
 
 private:
     static void goldenRows();
@@ -189,6 +195,10 @@ void TestGoldenBanners::goldenRows()
         "replacement-character-marks-every-dark-cell.txt", {"--size", "20", "--char", "＠", "田"});
     row("Japanese and Latin drawn in one horizontal chunk",
         "horizontal-japanese-and-latin-in-one-drawing.txt", {"--size", "20", "日本Ab"});
+    // Every cell the pattern of its dark pixels, blanks the empty pattern.
+    row("Braille dots, 20 points", "braille-20pt-one-character.txt", {"--size", "20", "--braille", "口"});
+    row("Braille dots in vertical writing", "braille-vertical-one-block-per-character.txt",
+        {"--size", "20", "--vertical", "--braille", "縦書き"});
 }
 
 QStringList TestGoldenBanners::goldenLines(const QString &file, QByteArray *bytes)
@@ -246,6 +256,44 @@ void TestGoldenBanners::commandPrintsTheGoldenBanner()
     const QString difference = firstDifference(*printed, golden);
     QVERIFY2(difference.isEmpty(), qPrintable(file + ": " + difference));
     QVERIFY2(outcome.out == goldenBytes, "same lines, other bytes: a byte-order mark?");
+}
+
+void TestGoldenBanners::dotsCountToTheAutomaticGlyphs_data()
+{
+    QTest::addColumn<QString>("dots");
+    QTest::addColumn<QString>("automatic"); // of the same text, size and writing
+    QTest::newRow("20 points") << "braille-20pt-one-character.txt" << "layout-20pt-one-character.txt";
+    QTest::newRow("vertical writing")
+        << "braille-vertical-one-block-per-character.txt" << "vertical-one-block-per-character.txt";
+}
+
+void TestGoldenBanners::dotsCountToTheAutomaticGlyphs()
+{
+    // Each dots golden cell, its dots counted by halves, is the automatic
+    // golden cell: the two files show the same dark pixels.
+    QFETCH(QString, dots);
+    QFETCH(QString, automatic);
+    const QStringList dotted = goldenLines(dots);
+    const QStringList counted = goldenLines(automatic);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(dotted.size(), counted.size());
+    GlyphTable table;
+    table.fillAuto();
+    for (qsizetype i = 0; i < dotted.size(); ++i) {
+        QCOMPARE(dotted[i].size(), counted[i].size());
+        for (qsizetype cell = 0; cell < dotted[i].size(); ++cell) {
+            const QChar pattern = dotted[i][cell];
+            QVERIFY2(pattern.unicode() >= 0x2800 && pattern.unicode() <= 0x28FF,
+                     qPrintable(QStringLiteral("line %1, cell %2 is no Braille pattern").arg(i + 1).arg(cell)));
+            int half[2] = {0, 0};
+            for (int row = 0; row < 4; ++row)
+                for (int column = 0; column < 2; ++column)
+                    half[row / 2] += hasDot(pattern, row, column);
+            QVERIFY2(table.lookup(half[0], half[1]) == counted[i][cell],
+                     qPrintable(QStringLiteral("line %1, cell %2").arg(i + 1).arg(cell)));
+        }
+    }
 }
 
 QTEST_MAIN(TestGoldenBanners)

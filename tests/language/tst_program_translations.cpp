@@ -188,6 +188,12 @@ void TestProgramTranslations::commandSpeaksTheLocale_data()
     QTest::newRow("en_US width given twice")
         << "en_US.UTF-8" << QStringList{"-w", "80", "-t", "日"} << QByteArray()
         << "orvendal-banner: Please give the width with only one of --width and --terminal!\n";
+    QTest::newRow("en_US --char with --braille")
+        << "en_US.UTF-8" << QStringList{"--char", "#", "--braille", "日"} << QByteArray()
+        << "orvendal-banner: Please choose how cells are drawn with only one of --char and --braille!\n";
+    QTest::newRow("C --char with --braille as written")
+        << "C.UTF-8" << QStringList{"--char", "#", "--braille", "日"} << QByteArray()
+        << "orvendal-banner: セルの描き方は--charと--brailleのどちらか一方で指定してください．！\n";
     QTest::newRow("en_US resolution out of range")
         << "en_US.UTF-8" << QStringList{"--dpi", "20", "日"} << QByteArray()
         << "orvendal-banner: Please give the resolution as a whole number from 72 to 480 dpi!\n";
