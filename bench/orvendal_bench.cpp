@@ -1,8 +1,9 @@
 // A run of the engine against the floor: the least any implementation of the
 // same scan must do with the same renderer (clear, draw each chunk, read once
 // every pixel the drawing may have touched in the cells scanned), so no run
-// can come out below it. Prints the ratios, the peak memory of the wide
-// case and the longest wait of the event loop during the tall case.
+// can come out below it. Prints the ratios, a dots banner's against the
+// automatic one of the same pixels, the peak memory of the wide case and the
+// longest wait of the event loop during the tall case.
 #include "filesave/banner_file.h"
 #include "engine/banner_layout.h"
 #include "desktop/banner_location.h"
@@ -57,6 +58,9 @@ struct Case {
     double points;
     bool bold;
     bool horizontal;
+    GlyphMode glyphs = GlyphMode::Auto;
+    // The case whose banner this one's is set against, by name.
+    const char *against = nullptr;
 };
 
 // 25 characters, each one grapheme; checked in main.
@@ -66,6 +70,9 @@ const Case kCases[] = {
     {"small", QStringLiteral("口"), kDefaultGothic, 20, false, true},
     {"wide", kTwentyFive, QStringLiteral("IPAGothic"), 200, true, true},
     {"tall", kTwentyFive, QStringLiteral("IPAGothic"), 200, true, false},
+    // The same pixels read as Braille dots: only the glyph of a cell differs.
+    {"small-dots", QStringLiteral("口"), kDefaultGothic, 20, false, true, GlyphMode::Dots, "small"},
+    {"wide-dots", kTwentyFive, QStringLiteral("IPAGothic"), 200, true, true, GlyphMode::Dots, "wide"},
 };
 
 BannerSettings settingsFor(const Case &c)
@@ -76,6 +83,7 @@ BannerSettings settingsFor(const Case &c)
     settings.fontSize = c.points;
     settings.bold = c.bold;
     settings.horizontal = c.horizontal;
+    settings.glyphMode = c.glyphs;
     return settings;
 }
 
@@ -306,7 +314,7 @@ void printSummary(const SummaryReporter &reporter, const LoopGap &gap)
 {
     std::printf("\nProgress sink of the run: %s\n", kProgressName);
     std::printf("milliseconds, median (best) of the repetitions\n");
-    std::printf("%-6s %17s %17s %13s %17s %13s\n", "case", "floor", "run", "run/floor", "headless",
+    std::printf("%-10s %17s %17s %13s %17s %13s\n", "case", "floor", "run", "run/floor", "headless",
                 "headless/fl");
     for (const Case &c : kCases) {
         const std::string name = c.name;
@@ -318,9 +326,20 @@ void printSummary(const SummaryReporter &reporter, const LoopGap &gap)
             continue;
         const double run = cell("run", "median"), runBest = cell("run", "min");
         const double headless = cell("headless", "median"), headlessBest = cell("headless", "min");
-        std::printf("%-6s %8.3f (%6.3f) %8.3f (%6.3f) %5.2f (%5.2f) %8.3f (%6.3f) %5.2f (%5.2f)\n",
+        std::printf("%-10s %8.3f (%6.3f) %8.3f (%6.3f) %5.2f (%5.2f) %8.3f (%6.3f) %5.2f (%5.2f)\n",
                     c.name, floor, floorBest, run, runBest, run / floor, runBest / floorBest, headless,
                     headlessBest, headless / floor, headlessBest / floorBest);
+    }
+    for (const Case &c : kCases) {
+        if (!c.against)
+            continue;
+        const auto ratio = [&](const char *what, const char *statistic) {
+            const double against = reporter.ms(std::string(what) + "/" + c.against, statistic);
+            return against > 0 ? reporter.ms(std::string(what) + "/" + c.name, statistic) / against : 0;
+        };
+        std::printf("%s against %s: run %.3f (%.3f), headless %.3f (%.3f)\n", c.name, c.against,
+                    ratio("run", "median"), ratio("run", "min"), ratio("headless", "median"),
+                    ratio("headless", "min"));
     }
     std::printf("peak RSS: %.1f MiB at start, %.1f MiB after the wide case\n", g_baselineRssMiB,
                 g_wideRssMiB);

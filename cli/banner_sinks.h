@@ -3,10 +3,10 @@
 #include "cli/stream_text.h"
 #include "engine/line_sink.h"
 #include "engine/progress_sink.h"
+#include "engine/utf8_lines.h"
 
 #include <QByteArray>
 #include <QString>
-#include <QStringEncoder>
 
 #include <cstdio>
 
@@ -27,8 +27,8 @@ public:
     bool takeLine(const QString &line) override
     {
         // Encoded into the same buffer every time: a line costs no allocation once it has grown.
-        m_bytes.resize(m_encoder.requiredSpace(line.size()) + 1);
-        char *end = m_encoder.appendToBuffer(m_bytes.data(), line);
+        m_bytes.resize(utf8Space(line.size()) + 1);
+        char *end = appendUtf8(m_bytes.data(), line);
         *end++ = '\n';
         m_failure = writeText(m_stream, QByteArrayView(m_bytes.constData(), end - m_bytes.constData()));
         return m_failure.isEmpty();
@@ -39,7 +39,6 @@ public:
 
 private:
     std::FILE *m_stream;
-    QStringEncoder m_encoder{QStringConverter::Utf8};
     QByteArray m_bytes;
     QString m_failure;
 };

@@ -7,8 +7,22 @@
 
 namespace orvendal {
 
+bool systemCodePageIsUtf8()
+{
+    // A character of each length of UTF-8 sequence comes out as UTF-8's bytes.
+    static const bool utf8 = [] {
+        const QString probe = QStringLiteral("a\u00E9\u2800\U0001F600");
+        QStringEncoder system(QStringConverter::System);
+        const QByteArray bytes = system.encode(probe);
+        return !system.hasError() && bytes == probe.toUtf8();
+    }();
+    return utf8;
+}
+
 BannerEncoding bannerEncodingFor(QStringView characters)
 {
+    if (systemCodePageIsUtf8())
+        return BannerEncoding::SystemCodePage;
     QStringEncoder encoder(QStringConverter::System);
     const QByteArray bytes = encoder.encode(characters);
     QStringDecoder decoder(QStringConverter::System);
@@ -19,11 +33,7 @@ BannerEncoding bannerEncodingFor(QStringView characters)
 
 BannerEncoding bannerEncodingFor(const BannerSettings &settings)
 {
-    const GlyphTable table = glyphTableFor(settings);
-    QString glyphs;
-    for (int cell = 0; cell < kCellCodes; ++cell)
-        glyphs += table.glyphOf(CellCode(cell));
-    return bannerEncodingFor(glyphs);
+    return bannerEncodingFor(glyphTableFor(settings).allGlyphs());
 }
 
 }  // namespace orvendal

@@ -12,6 +12,10 @@ struct BannerSettings;
 // banner that code page cannot hold, which Notepad still reads as UTF-8.
 enum class BannerEncoding { SystemCodePage, Utf8WithBom };
 
+// Whether the system's code page is UTF-8 (always on Linux; on Windows when
+// the user has chosen it), which holds every character.
+bool systemCodePageIsUtf8();
+
 // The system's code page when every character survives the trip through it
 // and back, else UTF-8 with a BOM: no character is ever lost or replaced by
 // a look-alike (a best-fit "e" for "é").

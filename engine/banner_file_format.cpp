@@ -4,9 +4,11 @@
 
 namespace orvendal {
 
+
 BannerFileFormat::BannerFileFormat(BannerEncoding encoding)
     : m_encoding(encoding),
-      m_encoder(encoding == BannerEncoding::Utf8WithBom ? QStringConverter::Utf8 : QStringConverter::System)
+      m_encoder(encoding == BannerEncoding::Utf8WithBom ? QStringConverter::Utf8 : QStringConverter::System),
+      m_utf8(encoding == BannerEncoding::Utf8WithBom || systemCodePageIsUtf8())
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/banner_encoding.h"
+#include "engine/utf8_lines.h"
 
 #include <QByteArray>
 #include <QString>
@@ -23,8 +24,8 @@ public:
     void appendLine(QByteArray &bytes, const QString &line)
     {
         const qsizetype start = bytes.size();
-        bytes.resize(start + m_encoder.requiredSpace(line.size()) + 2);
-        char *end = m_encoder.appendToBuffer(bytes.data() + start, line);
+        bytes.resize(start + (m_utf8 ? utf8Space(line.size()) : m_encoder.requiredSpace(line.size())) + 2);
+        char *end = m_utf8 ? appendUtf8(bytes.data() + start, line) : m_encoder.appendToBuffer(bytes.data() + start, line);
         *end++ = '\r';
         *end++ = '\n';
         bytes.truncate(end - bytes.constData());
@@ -33,6 +34,9 @@ public:
 private:
     BannerEncoding m_encoding;
     QStringEncoder m_encoder;
+    // UTF-8, after a mark or as the system's code page (Linux's): written
+    // by appendUtf8, which is faster with Braille and full-width glyphs.
+    bool m_utf8 = false;
 };
 
 // The text of a banner file's bytes, with LF for its CR LF: UTF-8 after its

@@ -10,14 +10,18 @@ namespace orvendal {
 void GlyphTable::fillAuto()
 {
     // Column 0 has its ink near the top of the character cell, column 1 near
-    // the bottom; down each column the glyphs carry more ink.
-    static const char *const kAuto[9][kColumns] = {
-        {" ", " "}, {"`", "."}, {"^", ","}, {"\"", "_"}, {"1", "r"},
-        {"1", "x"}, {"Y", "n"}, {"T", "e"}, {"V", "a"},
+    // the bottom; down each column the glyphs carry more ink. Literals, so a
+    // run's table costs no allocation.
+    static const QString kAuto[9][kColumns] = {
+        {QStringLiteral(" "), QStringLiteral(" ")},  {QStringLiteral("`"), QStringLiteral(".")},
+        {QStringLiteral("^"), QStringLiteral(",")},  {QStringLiteral("\""), QStringLiteral("_")},
+        {QStringLiteral("1"), QStringLiteral("r")},  {QStringLiteral("1"), QStringLiteral("x")},
+        {QStringLiteral("Y"), QStringLiteral("n")},  {QStringLiteral("T"), QStringLiteral("e")},
+        {QStringLiteral("V"), QStringLiteral("a")},
     };
     for (int row = 0; row < 9; ++row)
         for (int column = 0; column < kColumns; ++column)
-            m_entries[row * kColumns + column] = QString::fromLatin1(kAuto[row][column]);
+            m_entries[row * kColumns + column] = kAuto[row][column];
     m_dots = false;
 }
 
@@ -36,6 +40,16 @@ void GlyphTable::fillDots(QChar blank)
     m_entries.fill(QString());
     m_dots = true;
     m_dotsBlank = blank;
+}
+
+QString GlyphTable::allGlyphs() const
+{
+    if (m_dots)
+        return QString(&m_dotsBlank, 1).append(QStringView(kBraillePatterns.data() + 1, kCellCodes - 1));
+    QString glyphs;
+    for (const QString &entry : m_entries)
+        glyphs += entry;
+    return glyphs;
 }
 
 int GlyphTable::cellColumns(AmbiguousWidth ambiguous) const

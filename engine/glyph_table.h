@@ -59,6 +59,10 @@ public:
     void fillDots(QChar blank = kBlankPattern);
     bool drawsDots() const { return m_dots; }
 
+    // Every glyph the table gives a cell, one after another, each at least
+    // once: what the file's encoding must hold.
+    QString allGlyphs() const;
+
     // The display columns one cell takes: those of its widest glyph.
     int cellColumns(AmbiguousWidth ambiguous = AmbiguousWidth::Narrow) const;
 
