@@ -29,6 +29,7 @@ private slots:
     void replacesALongerFile();
     void fullWidthReplacementIsEncoded();
     void utf8FileStartsWithItsMark();
+    void runWithoutRoomInTheCodePageIsUtf8_data();
     void runWithoutRoomInTheCodePageIsUtf8();
     void failure_data();
     void failure();
@@ -86,16 +87,27 @@ void TestBannerFile::utf8FileStartsWithItsMark()
     QCOMPARE(fileContents(path), QByteArray("\xEF\xBB\xBF \xF0\x9F\x98\x80\r\n\xF0\x9F\x98\x80 \r\n"));
 }
 
+void TestBannerFile::runWithoutRoomInTheCodePageIsUtf8_data()
+{
+    // Glyphs CP932 and CP1252 lack, and UTF-8 has.
+    QTest::addColumn<GlyphMode>("glyphs");
+    QTest::addColumn<QString>("dark"); // the glyph of the art's one dark cell
+    QTest::newRow("an emoji replacement") << GlyphMode::Specified << QStringLiteral("😀");
+    // The upper half dark: dots 1, 2, 4 and 5.
+    QTest::newRow("Braille dots") << GlyphMode::Dots << QStringLiteral("\u281B");
+}
+
 void TestBannerFile::runWithoutRoomInTheCodePageIsUtf8()
 {
-    // An emoji replacement: CP932 and CP1252 lack it, UTF-8 has it.
+    QFETCH(GlyphMode, glyphs);
+    QFETCH(QString, dark);
     QTemporaryDir dir;
     const QString path = bannerFilePath(dir.path());
     BannerSettings settings;
     settings.text = QStringLiteral("X");
     settings.fontSize = 20;
-    settings.glyphMode = GlyphMode::Specified;
-    settings.replacement = QStringLiteral("😀");
+    settings.glyphMode = glyphs;
+    settings.replacement = dark;
     FakeRenderer renderer;
     renderer.setArt(QStringLiteral("X"), {"##", "##"});
     RecordingProgressSink progress;
@@ -107,7 +119,7 @@ void TestBannerFile::runWithoutRoomInTheCodePageIsUtf8()
 #else
     QVERIFY2(!bytes.startsWith(mark), "the system's UTF-8 has no mark");
 #endif
-    QVERIFY(QString::fromUtf8(bytes).contains(QStringLiteral("😀")));
+    QVERIFY(QString::fromUtf8(bytes).contains(dark));
 }
 
 void TestBannerFile::failure_data()
