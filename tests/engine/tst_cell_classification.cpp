@@ -426,6 +426,13 @@ void TestCellClassification::refillOverwritesTheOtherMode()
     table.fillSpecified(QStringLiteral("#"), false);
     QCOMPARE(table.lookup(0, 0), QStringLiteral(" ")); // not the last wide one's blank
     QCOMPARE(table.cellColumns(), 1);
+    table.fillDots(u' ');
+    table.fillDots();
+    QCOMPARE(table.glyphOf(kPaperCell), QStringLiteral("\u2800")); // not the last one's space
+    QCOMPARE(table.glyphOf(kInkCell), QStringLiteral("\u28FF"));
+    table.fillAuto();
+    QCOMPARE(table.glyphOf(kInkCell), QStringLiteral("a"));
+    QCOMPARE(table.glyphOf(kPaperCell), QStringLiteral(" "));
 }
 
 QTEST_GUILESS_MAIN(TestCellClassification)
