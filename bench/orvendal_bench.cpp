@@ -331,7 +331,9 @@ void printSummary(const SummaryReporter &reporter, const LoopGap &gap)
                     headlessBest, headless / floor, headlessBest / floorBest);
     }
     for (const Case &c : kCases) {
-        if (!c.against)
+        // Only the pairs the run measured, as a filter may leave some out.
+        if (!c.against || reporter.ms(std::string("headless/") + c.against, "median") <= 0
+            || reporter.ms(std::string("headless/") + c.name, "median") <= 0)
             continue;
         const auto ratio = [&](const char *what, const char *statistic) {
             const double against = reporter.ms(std::string(what) + "/" + c.against, statistic);
