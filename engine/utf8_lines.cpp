@@ -36,12 +36,17 @@ char *appendUtf8(char *out, QStringView text)
 {
     const char16_t *unit = text.utf16();
     const char16_t *const end = unit + text.size();
-    // A run of one character outside ASCII, four units of it as UTF-16 and
-    // as UTF-8 (with room to store them whole): a banner's lines are mostly
-    // runs of its blank and of its fullest glyph.
+    // A run of one character outside ASCII: four units of it as UTF-16, and
+    // eight as UTF-8 with room to store them whole. A banner's lines are
+    // mostly runs of its blank and of its fullest glyph.
     std::uint64_t runUnits = 0; // never matched: ASCII is taken first
-    char runBytes[kUtf8Slack] = {};
-    int runLength = 0;
+    char runBytes[32] = {};
+    int runLength = 0; // the bytes of four
+    const auto runGoesOn = [&](const char16_t *at) {
+        std::uint64_t four;
+        std::memcpy(&four, at, sizeof four);
+        return four == runUnits;
+    };
     while (unit != end) {
         if (*unit < 0x80) {
             // A stretch of ASCII, as the automatic set writes: found eight
@@ -61,29 +66,32 @@ char *appendUtf8(char *out, QStringView text)
             unit = stretch;
             continue;
         }
-        if (end - unit >= 4) {
-            std::uint64_t four;
-            std::memcpy(&four, unit, sizeof four);
-            if (four == runUnits) {
+        if (end - unit >= 4 && runGoesOn(unit)) {
+            while (end - unit >= 8 && runGoesOn(unit) && runGoesOn(unit + 4)) {
                 std::memcpy(out, runBytes, sizeof runBytes);
+                unit += 8;
+                out += 2 * runLength;
+            }
+            while (end - unit >= 4 && runGoesOn(unit)) {
+                std::memcpy(out, runBytes, 16);
                 unit += 4;
                 out += runLength;
-                continue;
             }
-        }
-        const char16_t first = *unit++;
-        if (QChar::isSurrogate(first)) {
-            const bool paired = QChar::isHighSurrogate(first) && unit != end && QChar::isLowSurrogate(*unit);
-            out = appendCodePoint(out, paired ? QChar::surrogateToUcs4(first, *unit++)
-                                              : char32_t(QChar::ReplacementCharacter));
             continue;
         }
-        char *const written = out;
-        out = appendCodePoint(out, first);
-        if (unit != end && *unit == first) {
-            const int length = int(out - written);
-            for (int copy = 0; copy < 4; ++copy)
-                std::memcpy(runBytes + copy * length, written, std::size_t(length));
+        const char16_t first = *unit++;
+        char32_t code = first;
+        if (QChar::isSurrogate(first)) {
+            const bool paired = QChar::isHighSurrogate(first) && unit != end && QChar::isLowSurrogate(*unit);
+            code = paired ? QChar::surrogateToUcs4(first, *unit++) : char32_t(QChar::ReplacementCharacter);
+        }
+        char bytes[4] = {};
+        const int length = int(appendCodePoint(bytes, code) - bytes);
+        std::memcpy(out, bytes, sizeof bytes);
+        out += length;
+        if (code == first && unit != end && *unit == first) {
+            for (int copy = 0; copy < 8; ++copy)
+                std::memcpy(runBytes + copy * length, bytes, sizeof bytes);
             runUnits = first * kFourTimes;
             runLength = 4 * length;
         }
