@@ -4,7 +4,6 @@
 
 namespace orvendal {
 
-
 BannerFileFormat::BannerFileFormat(BannerEncoding encoding)
     : m_encoding(encoding),
       m_encoder(encoding == BannerEncoding::Utf8WithBom ? QStringConverter::Utf8 : QStringConverter::System),

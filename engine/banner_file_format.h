@@ -25,7 +25,8 @@ public:
     {
         const qsizetype start = bytes.size();
         bytes.resize(start + (m_utf8 ? utf8Space(line.size()) : m_encoder.requiredSpace(line.size())) + 2);
-        char *end = m_utf8 ? appendUtf8(bytes.data() + start, line) : m_encoder.appendToBuffer(bytes.data() + start, line);
+        char *end = m_utf8 ? appendUtf8(bytes.data() + start, line)
+                           : m_encoder.appendToBuffer(bytes.data() + start, line);
         *end++ = '\r';
         *end++ = '\n';
         bytes.truncate(end - bytes.constData());
