@@ -281,14 +281,17 @@ void TestCellClassification::scanBand_data()
         << QStringList{"####", "####", "####", "####", ".#..", "....", "..#.", "...#"}
         << QSize(4, 8) << 4 << 2 << ".#/../../.. ../../#./.#" << 2;
     QTest::newRow("paper and ink")
-        << QStringList{"##..##", "##..##", "##..##", "##..#."} << QSize(6, 4) << 0 << 3 << "##/##/##/## ../../../.. ##/##/##/#." << 2;
+        << QStringList{"##..##", "##..##", "##..##", "##..#."} << QSize(6, 4) << 0 << 3
+        << "##/##/##/## ../../../.. ##/##/##/#." << 2;
     QTest::newRow("grey 127 is dark, grey 128 is not")
         << QStringList{"+-", "+-", "-+", "-+"} << QSize(2, 4) << 0 << 1 << "#./#./.#/.#" << 1;
     // The drawing touched one pixel: the cells around it are paper.
     QTest::newRow("a touched box ending on an odd column")
-        << QStringList{"...#....", "........", "........", "........"} << QSize(8, 4) << 0 << 4 << "../../../.. .#/../../.. ../../../.. ../../../.." << 1;
+        << QStringList{"...#....", "........", "........", "........"} << QSize(8, 4) << 0 << 4
+        << "../../../.. .#/../../.. ../../../.. ../../../.." << 1;
     QTest::newRow("a touched box starting on an even column")
-        << QStringList{"........", "........", "........", "....#..."} << QSize(8, 4) << 0 << 4 << "../../../.. ../../../.. ../../../#. ../../../.." << 1;
+        << QStringList{"........", "........", "........", "....#..."} << QSize(8, 4) << 0 << 4
+        << "../../../.. ../../../.. ../../../#. ../../../.." << 1;
     QTest::newRow("a touched box across two bands, the upper")
         << QStringList{"", "", "", "..#.", "..#."} << QSize(4, 8) << 0 << 2 << "../../../.. ../../../#." << 1;
     QTest::newRow("a touched box across two bands, the lower")
@@ -298,11 +301,13 @@ void TestCellClassification::scanBand_data()
     QTest::newRow("nothing drawn") << QStringList{} << QSize(4, 4) << 0 << 2 << "../../../.. ../../../.." << 0;
     // Outside the picture every pixel counts as dark.
     QTest::newRow("a cell half past the right edge, and one wholly past it")
-        << QStringList{"....#", ".....", ".....", "....."} << QSize(5, 4) << 0 << 4 << "../../../.. ../../../.. ##/.#/.#/.# ##/##/##/##" << 2;
+        << QStringList{"....#", ".....", ".....", "....."} << QSize(5, 4) << 0 << 4
+        << "../../../.. ../../../.. ##/.#/.#/.# ##/##/##/##" << 2;
     QTest::newRow("past the right edge of a blank picture")
         << QStringList{} << QSize(5, 4) << 0 << 4 << "../../../.. ../../../.. .#/.#/.#/.# ##/##/##/##" << 2;
     QTest::newRow("a band half below the bottom edge")
-        << QStringList{"....", "....", "....", "....", "#...", "...."} << QSize(4, 6) << 4 << 2 << "#./../##/## ../../##/##" << 2;
+        << QStringList{"....", "....", "....", "....", "#...", "...."} << QSize(4, 6) << 4 << 2
+        << "#./../##/## ../../##/##" << 2;
     QTest::newRow("a band wholly below the picture")
         << QStringList{"####"} << QSize(4, 4) << 4 << 2 << "##/##/##/## ##/##/##/##" << 2;
 }

@@ -200,7 +200,8 @@ void TestDotsBanner::dotsAreTheDarkPixelsOfTheAutomaticCells()
                 for (int column = 0; column < 2; ++column) {
                     const bool dark = isDarkPixel(picture.at(2 * int(cell) + column, top + row)) == 1;
                     if (hasDot(pattern, row, column) != dark)
-                        QFAIL(qPrintable(where + QStringLiteral(": the dot of row %1, column %2").arg(row).arg(column)));
+                        QFAIL(qPrintable(where
+                                         + QStringLiteral(": the dot of row %1, column %2").arg(row).arg(column)));
                     half[row / 2] += dark;
                 }
             }

@@ -61,7 +61,8 @@ void TestUtf8Lines::asQtWritesIt_data()
     QTest::newRow("four bytes") << QStringLiteral("😀𠮷\U0010FFFF");
     // Runs of one character outside ASCII, a banner's blanks and its ink.
     QTest::newRow("a Braille line") << QStringLiteral("⠀⠀⣶⠶⠶⠶⠶⠶⠶⠶⢶⡆⠀⠀");
-    QTest::newRow("runs of 3, 4, 5 and 9") << repeated("⠀", 3) + repeated("⣿", 4) + repeated("⠀", 5) + repeated("é", 9);
+    QTest::newRow("runs of 3, 4, 5 and 9")
+        << repeated("⠀", 3) + repeated("⣿", 4) + repeated("⠀", 5) + repeated("é", 9);
     QTest::newRow("a run broken by ASCII and taken up again")
         << repeated("\u3000", 6) + "ab" + repeated("\u3000", 6) + "abcdefghij" + repeated("\u3000", 5);
     QTest::newRow("a run of two-byte characters after one of three")
@@ -91,7 +92,8 @@ void TestUtf8Lines::loneSurrogates_data()
     QTest::newRow("a high surrogate before ASCII") << QString(high) + "c" << QByteArray("\xEF\xBF\xBD" "c");
     QTest::newRow("two high surrogates, then a pair")
         << QString(high) + high + low << QByteArray("\xEF\xBF\xBD\xF0\x9F\x98\x80");
-    QTest::newRow("four low surrogates, as a run would be") << QString(4, low) << QByteArray("\xEF\xBF\xBD").repeated(4);
+    QTest::newRow("four low surrogates, as a run would be")
+        << QString(4, low) << QByteArray("\xEF\xBF\xBD").repeated(4);
 }
 
 void TestUtf8Lines::loneSurrogates()
