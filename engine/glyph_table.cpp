@@ -55,9 +55,25 @@ QString GlyphTable::allGlyphs() const
 int GlyphTable::cellColumns(AmbiguousWidth ambiguous) const
 {
     int columns = 0;
-    for (int cell = 0; cell < kCellCodes; ++cell)
-        columns = std::max(columns, displayWidth(glyphOf(CellCode(cell)).toString(), ambiguous));
-    return columns;
+    const auto widen = [&](const QString &glyph) { columns = std::max(columns, displayWidth(glyph, ambiguous)); };
+    if (!m_dots) {
+        for (const QString &entry : m_entries)
+            widen(entry);
+        return columns;
+    }
+    widen(QString(m_dotsBlank));
+    // The patterns are every dots table's: measured once for each way of
+    // reading ambiguous widths, as the command asks for every row it wraps.
+    static const std::array<int, 2> patternColumns = [] {
+        std::array<int, 2> widest{};
+        for (const AmbiguousWidth reading : {AmbiguousWidth::Narrow, AmbiguousWidth::Wide})
+            for (int cell = 1; cell < kCellCodes; ++cell)
+                widest[reading == AmbiguousWidth::Wide] = std::max(
+                    widest[reading == AmbiguousWidth::Wide],
+                    displayWidth(QString(QChar(kBraillePatterns[std::size_t(cell)])), reading));
+        return widest;
+    }();
+    return std::max(columns, patternColumns[ambiguous == AmbiguousWidth::Wide]);
 }
 
 bool blanksAreWide(const BannerSettings &settings)
