@@ -22,6 +22,7 @@ namespace {
 
 // Every pixel of every drawing a renderer hands back, kept for the test
 // to read after the run: the same renderer draws one banner, then another.
+// A drawing handed back a part of its rows at a time is kept whole.
 class PictureRecorder final : public TextRenderer {
 public:
     struct Picture {
@@ -46,15 +47,18 @@ public:
     QString fontFamily() const override { return m_renderer.fontFamily(); }
     void preparePicture(QSize picture, QSize scanArea) override { m_renderer.preparePicture(picture, scanArea); }
     int textWidth(const QString &text) override { return m_renderer.textWidth(text); }
-    PixelView draw(const QString &text) override
+    using TextRenderer::draw;
+    PixelView draw(const QString &text, int fromRow) override
     {
-        const PixelView view = m_renderer.draw(text);
-        Picture picture{view.width, view.height, {}};
-        picture.colours.reserve(std::size_t(view.width) * std::size_t(view.height));
-        for (int y = 0; y < view.height; ++y)
+        const PixelView view = m_renderer.draw(text, fromRow);
+        if (fromRow == 0 || m_pictures.empty()) {
+            m_pictures.push_back({view.width, view.height, {}});
+            m_pictures.back().colours.assign(std::size_t(view.width) * std::size_t(view.height), kInvalidColour);
+        }
+        Picture &picture = m_pictures.back();
+        for (int y = std::max(view.firstRow, 0); y < std::min(view.endRow, view.height); ++y)
             for (int x = 0; x < view.width; ++x)
-                picture.colours.push_back(view.pixel(x, y));
-        m_pictures.push_back(std::move(picture));
+                picture.colours[std::size_t(y) * std::size_t(view.width) + std::size_t(x)] = view.pixel(x, y);
         return view;
     }
 
