@@ -49,14 +49,17 @@ char *appendUtf8(char *out, QStringView text)
     };
     while (unit != end) {
         if (*unit < 0x80) {
-            // A stretch of ASCII, as the automatic set writes: found eight
+            // A stretch of ASCII, as the automatic set writes: found sixteen
             // units at a time and copied in one loop, which the compiler
             // turns into vector instructions.
             const char16_t *stretch = unit;
-            std::uint64_t units[2];
-            while (end - stretch >= 8
-                   && (std::memcpy(units, stretch, sizeof units), ((units[0] | units[1]) & kAboveAscii) == 0))
-                stretch += 8;
+            std::uint64_t units[4];
+            while (end - stretch >= 16
+                   && (std::memcpy(units, stretch, sizeof units),
+                       ((units[0] | units[1] | units[2] | units[3]) & kAboveAscii) == 0))
+                stretch += 16;
+            while (end - stretch >= 4 && (std::memcpy(units, stretch, 8), (units[0] & kAboveAscii) == 0))
+                stretch += 4;
             while (stretch != end && *stretch < 0x80)
                 ++stretch;
             const std::ptrdiff_t length = stretch - unit;
