@@ -158,22 +158,7 @@ int ImageRenderer::textWidth(const QString &text)
     // emboldened or in vertical forms as drawn: as far as the glyphs' ink
     // reaches, which is what widens the picture and the banner (an emoji
     // sequence drawn as its parts, a slanted stroke), not their advance.
-    QTextLayout layout(text, m_font, &m_probe);
-    QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (line.isValid()) {
-        line.setLineWidth(kMeasuringLineWidth);
-        line.setPosition(QPointF(0, 0));
-    }
-    layout.endLayout();
-    std::optional<QGlyphRun> vertical;
-    if (m_useVerticalForms)
-        vertical = m_verticalForms->glyphRun(m_font, text);
-    const QList<QGlyphRun> runs = vertical ? QList<QGlyphRun>{*vertical} : layout.glyphRuns();
-    const QRectF ink = m_tiles.inkBounds(runs, m_embolden);
+    const QRectF ink = m_tiles.inkBounds(glyphRuns(text, kMeasuringLineWidth).runs, m_embolden);
     // The ink's own edge: its bounds allow for smoothing, which never reaches past it.
     const int width = ink.isEmpty() ? 0 : std::max(0, int(std::ceil(ink.right() - kSmoothingMargin)));
     if (m_widths.size() >= kKeptWidths)
@@ -209,7 +194,7 @@ QStringList ImageRenderer::charactersWithoutGlyphs(const QString &text)
     return missing;
 }
 
-bool ImageRenderer::layOut(const QString &text)
+ImageRenderer::LaidOutText ImageRenderer::glyphRuns(const QString &text, qreal lineWidth)
 {
     // Laid out as QPainter::drawText lays out a single line aligned left and
     // top, so the glyphs drawn are the ones measured.
@@ -221,17 +206,25 @@ bool ImageRenderer::layOut(const QString &text)
     layout.beginLayout();
     QTextLine line = layout.createLine();
     if (line.isValid()) {
-        line.setLineWidth(m_width);
+        line.setLineWidth(lineWidth);
         line.setPosition(QPointF(0, 0));
     }
     layout.endLayout();
 
+    LaidOutText laidOut;
+    laidOut.box = line.isValid() ? QRectF(0, 0, line.naturalTextWidth(), line.height()) : QRectF();
     std::optional<QGlyphRun> vertical;
     if (m_useVerticalForms)
         vertical = m_verticalForms->glyphRun(m_font, text);
-    const QList<QGlyphRun> runs = vertical ? QList<QGlyphRun>{*vertical} : layout.glyphRuns();
-    const QRectF box = line.isValid() ? QRectF(0, 0, line.naturalTextWidth(), line.height()) : QRectF();
-    m_placed = m_tiles.place(runs, m_embolden);
+    laidOut.runs = vertical ? QList<QGlyphRun>{*vertical} : layout.glyphRuns();
+    return laidOut;
+}
+
+bool ImageRenderer::layOut(const QString &text)
+{
+    const LaidOutText laidOut = glyphRuns(text, m_width);
+    const QRectF box = laidOut.box;
+    m_placed = m_tiles.place(laidOut.runs, m_embolden);
     if (m_placed.refused)
         return false;
     const QRectF ink = m_placed.inkBounds;

@@ -4,10 +4,12 @@
 #include "render/glyph_tiles.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QHash>
 #include <QImage>
 #include <QRawFont>
 #include <QRect>
+#include <QRectF>
 #include <QStringList>
 
 #include <memory>
@@ -51,6 +53,13 @@ private:
         int end = 0;
         int width = 0;
     };
+    struct LaidOutText {
+        QList<QGlyphRun> runs;
+        QRectF box; // the line's natural extent
+    };
+    // The text's glyphs as drawn, in a line `lineWidth` wide: in the font's
+    // vertical forms where they are asked for.
+    LaidOutText glyphRuns(const QString &text, qreal lineWidth);
     // False when the memory for a glyph was refused.
     bool layOut(const QString &text);
     // The rows held for a drawing from `fromRow`.
