@@ -124,7 +124,8 @@ void TestScreenReader::initTestCase()
     m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_windowManager.start(QStringLiteral("openbox"), {"--startup", "echo managing"});
     bool managing = false;
-    QTest::qWaitFor(
+    // What was waited for is looked at below, not whether it came in time.
+    (void)QTest::qWaitFor(
         [&] {
             while (!managing && m_windowManager.canReadLine())
                 managing = m_windowManager.readLine().trimmed() == "managing";
@@ -176,7 +177,8 @@ void TestScreenReader::cleanupTestCase()
     stop(m_session);
     stop(m_windowManager);
     stop(m_server);
-    QTest::qWaitFor(
+    // Reaped as far as they end in time; nothing is left to check.
+    (void)QTest::qWaitFor(
         [] {
             pid_t reaped = 0;
             while ((reaped = ::waitpid(-1, nullptr, WNOHANG)) > 0) {
@@ -189,7 +191,8 @@ void TestScreenReader::cleanupTestCase()
 std::optional<AccessibleNode> TestScreenReader::waitFor(const QString &role, const QString &name)
 {
     std::optional<AccessibleNode> node;
-    QTest::qWaitFor([&] { return (node = m_reader->find(*m_application, role, name)).has_value(); }, kTimeout);
+    (void)QTest::qWaitFor([&] { return (node = m_reader->find(*m_application, role, name)).has_value(); },
+                          kTimeout); // the caller looks at the node
     return node;
 }
 
