@@ -4,27 +4,11 @@
 
 namespace orvendal {
 
-bool anyInstalledFontHas(char32_t codePoint)
-{
-    // The fonts whose character set holds this one's.
-    FcCharSet *wanted = FcCharSetCreate();
-    FcCharSetAddChar(wanted, FcChar32(codePoint));
-    FcPattern *pattern = FcPatternCreate();
-    FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
-    FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-    FcFontSet *fonts = FcFontList(nullptr, pattern, objects);
-    const bool held = fonts && fonts->nfont > 0;
-    if (fonts)
-        FcFontSetDestroy(fonts);
-    FcObjectSetDestroy(objects);
-    FcPatternDestroy(pattern);
-    FcCharSetDestroy(wanted);
-    return held;
-}
+namespace {
 
-bool anyFontInstalled()
+// Whether any installed font matches the pattern, which this takes.
+bool anyFontMatches(FcPattern *pattern)
 {
-    FcPattern *pattern = FcPatternCreate();
     FcObjectSet *objects = FcObjectSetBuild(FC_FAMILY, nullptr);
     FcFontSet *fonts = FcFontList(nullptr, pattern, objects);
     const bool any = fonts && fonts->nfont > 0;
@@ -33,6 +17,24 @@ bool anyFontInstalled()
     FcObjectSetDestroy(objects);
     FcPatternDestroy(pattern);
     return any;
+}
+
+}  // namespace
+
+bool anyInstalledFontHas(char32_t codePoint)
+{
+    // The fonts whose character set holds this one's.
+    FcCharSet *wanted = FcCharSetCreate();
+    FcCharSetAddChar(wanted, FcChar32(codePoint));
+    FcPattern *pattern = FcPatternCreate();
+    FcPatternAddCharSet(pattern, FC_CHARSET, wanted);
+    FcCharSetDestroy(wanted); // the pattern holds its own copy
+    return anyFontMatches(pattern);
+}
+
+bool anyFontInstalled()
+{
+    return anyFontMatches(FcPatternCreate());
 }
 
 }  // namespace orvendal

@@ -28,20 +28,6 @@ const QStringList kReplacements = {"@", "#", "＠", "😀", "e\u0301"};
 const QList<GlyphMode> kGlyphModes = {GlyphMode::Auto, GlyphMode::Specified, GlyphMode::Dots};
 const QList<BlankWidth> kBlankWidths = {BlankWidth::AsReplacement, BlankWidth::Narrow, BlankWidth::Wide};
 
-// A blank cell among dots: the empty pattern unless told a space or an ideographic one.
-QString blankAmongDots(BlankWidth blanks)
-{
-    switch (blanks) {
-    case BlankWidth::Narrow:
-        return QStringLiteral(" ");
-    case BlankWidth::Wide:
-        return QStringLiteral("\u3000");
-    case BlankWidth::AsReplacement:
-        break;
-    }
-    return QStringLiteral("\u2800");
-}
-
 QStringList randomArt(QRandomGenerator &random)
 {
     static const char kInk[] = {'#', '.', '+', '-', ' '};

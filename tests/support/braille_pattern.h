@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/banner_settings.h"
+
 #include <QChar>
+#include <QString>
 
 namespace orvendal::testing {
 
@@ -26,6 +29,21 @@ QChar braillePattern(Dark dark)
 inline bool hasDot(QChar pattern, int row, int column)
 {
     return (pattern.unicode() - 0x2800) >> (kBrailleDotAt[row][column] - 1) & 1;
+}
+
+// A blank cell among dots: the empty pattern unless told a space or an
+// ideographic one.
+inline QString blankAmongDots(BlankWidth blanks)
+{
+    switch (blanks) {
+    case BlankWidth::Narrow:
+        return QStringLiteral(" ");
+    case BlankWidth::Wide:
+        return QStringLiteral("\u3000");
+    case BlankWidth::AsReplacement:
+        break;
+    }
+    return QStringLiteral("\u2800");
 }
 
 }  // namespace orvendal::testing

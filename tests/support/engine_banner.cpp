@@ -52,21 +52,6 @@ QStringList charactersOf(const QString &text)
     return characters;
 }
 
-// A blank cell among dots: the empty pattern unless told a space or an
-// ideographic one.
-QString blankAmongDots(BlankWidth blanks)
-{
-    switch (blanks) {
-    case BlankWidth::Narrow:
-        return QStringLiteral(" ");
-    case BlankWidth::Wide:
-        return QStringLiteral("\u3000");
-    case BlankWidth::AsReplacement:
-        break;
-    }
-    return QStringLiteral("\u2800");
-}
-
 struct Block {
     int columns = 0;
     QStringList lines;
